@@ -1,0 +1,32 @@
+# make run   - build and start the client (a window when there is a display)
+# make test  - build and run every test, in the optimised and the sanitizer builds
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build run test test-default test-asan clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+run: build
+	@bash scripts/run-client.sh
+
+test: test-default test-asan
+
+test-default: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default -j $(JOBS)
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+clean:
+	rm -rf build
