@@ -1,0 +1,258 @@
+// CZuvGameClientView: the client's one game window. It shows one page at a
+// time (ViewKind): the page of one of the five lotteries, the empty Kuai San
+// page or the my-guesses page, and owns everything shown on it: its common
+// resources, the five betting panels, the three pop-up windows, its buttons,
+// bet-count edits, images and fonts, the rows of the my-guesses page and of
+// the draw-history overlay, and the state of the notice box.
+//
+// Every member is public data: the game dialog reads and writes them in place
+// while it sends requests and decodes replies. Widget, image and font pointers
+// are null until InitResource creates them.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/afx/CString.h"
+#include "platform/tablehost/Tablehost.h"
+#include "platform/tablehost/render/ZuvHgeFont.h"
+#include "platform/tablehost/render/ZuvHgeImage.h"
+
+#include "panels/C3DCaiZirpa.h"
+#include "panels/CChongQingShiShiCai.h"
+#include "panels/CGameResource.h"
+#include "panels/CPaiLSZirpa.h"
+#include "panels/CShangHaiCaiZirpa.h"
+#include "panels/CZuvShiShiCai.h"
+
+#include "view/CControlWnd.h"
+#include "view/CScrollWnd.h"
+#include "view/CTiShiScollWiew.h"
+
+// Pages of the view (ViewKind). 1..5 are the lottery kinds.
+constexpr int VIEW_3DCAI = 1;
+constexpr int VIEW_CHONGQING = 2;
+constexpr int VIEW_ZUVSHISHICAI = 3;
+constexpr int VIEW_SHANGHAI = 4;
+constexpr int VIEW_PAILS = 5;
+constexpr int VIEW_KUAISAN = 6;
+constexpr int VIEW_MYGUESS = 7;
+
+// Command ids of the view's buttons.
+constexpr int IDC_KAISHI = 100;
+constexpr int IDC_CLOSE = 101;
+constexpr int IDC_CLOSESM = 102;
+constexpr int IDC_3D = 106;
+constexpr int IDC_SHISHICAI = 107;
+constexpr int IDC_KUAISAN = 108;
+constexpr int IDC_MYGUESS = 109;
+constexpr int IDC_RETURN = 110;
+constexpr int IDC_BETOK = 111;
+constexpr int IDC_WANGQIHUIGU = 112;
+constexpr int IDC_WANFASHUOMING = 113;
+constexpr int IDC_ACCOSEODDS = 114;
+constexpr int IDC_REFER = 115;
+constexpr int IDC_PAGEUP = 116;
+constexpr int IDC_PAGEDOWN = 117;
+constexpr int IDC_ACCEPTPRIZE = 118;
+constexpr int IDC_BETINFO = 119;
+constexpr int IDC_BEITOU = 122;
+constexpr int IDC_YUTOU = 123;
+
+// Window timers of the view.
+constexpr unsigned IDT_CLOSE_3DCAI = 100;
+constexpr unsigned IDT_CLOSE_CHONGQING = 101;
+constexpr unsigned IDT_CLAIM_GUARD = 102;
+constexpr unsigned IDT_PAGE_GUARD = 103;
+constexpr unsigned IDT_CLOSE_ZUVSHISHICAI = 104;
+constexpr unsigned IDT_CLOSE_SHANGHAI = 105;
+constexpr unsigned IDT_CLOSE_PAILS = 106;
+constexpr unsigned IDT_MATCH_END = 107;
+
+// One row of the my-guesses page: the fields of the wire record of one own
+// bet, in its order, except that the 20 bytes of the drawn-numbers text hold
+// the drawn digits as integers (five for the five-digit lotteries, three for
+// the others, the rest zero).
+struct tagMyBetRow {
+    DWORD dwRecordID = 0;
+    char szBetTime[20] = {};
+    char szIssue[20] = {};
+    char szNumbers[20] = {};
+    WORD wBetType = 0;
+    int32_t nAmount = 0;
+    int32_t nBetCount = 0;
+    float fOdds = 0.0f;
+    int32_t nDrawnDigits[5] = {};
+    WORD wDrawn = 0;
+    BYTE cbWon = 0;
+    BYTE cbClaimed = 0;
+    WORD wPosition = 0;
+    WORD wAttribute = 0;
+};
+
+class CZuvGameClientView : public CZuvTablehostView, public IAnimationSink {
+public:
+    CZuvGameClientView();
+    ~CZuvGameClientView() override;
+
+    CZuvGameClientView(const CZuvGameClientView&) = delete;
+    CZuvGameClientView& operator=(const CZuvGameClientView&) = delete;
+
+    // ---- Hooks the frame library calls ----------------------------------
+    void draw(gui::Graphics* g) override;
+    void logic() override;
+    void OnCommand(int id) override;
+    void OnTimer(unsigned id) override;
+    void drawExLayer(gui::Graphics* g) override;
+    void InitResource() override;
+    virtual void EmptyViewHook();
+    virtual WORD GetOwnChairID();
+    virtual void RectifyControl(int width, int height);
+    virtual void ApplyKindLayout();
+
+    // Mouse listener.
+    void mouseExited(gui::MouseEvent& event) override;
+    void mousePressed(gui::MouseEvent& event) override;
+    void mouseReleased(gui::MouseEvent& event) override;
+    void mouseClicked(gui::MouseEvent& event) override;
+    void mouseMoved(gui::MouseEvent& event) override;
+    void mouseDragged(gui::MouseEvent& event) override;
+
+    // Animation sink: nothing in the client reacts to the animations.
+    void OnAnimationEventA(int32_t a, int32_t b) override;
+    void OnAnimationEventB(int32_t a) override;
+
+    bool CheckValidAddress() override;
+
+    // ---- Operations the dialog calls -------------------------------------
+    void SetViewKind(int kind);
+    void ShowBetInputs(bool show);
+    void ClearBetSelection();
+    void StartCountdown3D();
+    void StartCountdownChongQing();
+    void StartCountdownZuvShiShiCai();
+    void StartCountdownShangHai();
+    void StartCountdownPaiLS();
+    void StartMatchEndCountdown();
+    void OpenMyGuessPage();
+
+    // ---- Parts of the frame ---------------------------------------------
+    void CreateBetEdits();
+    void DrawNoticeBox(gui::Graphics* g);
+    void DrawMyGuessPage(gui::Graphics* g);
+    void DrawKuaiSanPage(gui::Graphics* g);
+    void Sync3DBetEdits();
+    void SyncShangHaiBetEdits();
+    void SyncChongQingBetEdits();
+    void SyncZuvShiShiCaiBetEdits();
+    void SyncPaiLSBetEdits();
+
+    // ---- My-guesses page images and marks --------------------------------
+    uint8_t MyGuessTabMarks[4] = {};
+    ZuvHgeImage* MyGuessTabImages[4] = {};
+    ZuvHgeImage* MyGuessFilterImages[2] = {};
+    uint8_t MyGuessFilterMarks[2] = {};
+    ZuvHgeImage* MyGuessBallImage = nullptr;
+    ZuvHgeImage* MyGuessClaimImage = nullptr;
+
+    // ---- Overlay, notice-box and page images -----------------------------
+    ZuvHgeImage* HistoryImageSSC = nullptr;
+    ZuvHgeImage* HistoryImage3D = nullptr;
+    ZuvHgeImage* NoticeBoxImage = nullptr;
+    ZuvHgeImage* ClosedImage = nullptr;
+    ZuvHgeImage* IssueBoxImage = nullptr;
+
+    // ---- Page and room state ---------------------------------------------
+    int32_t PlayerGold = 0;
+    int32_t ViewKind = VIEW_CHONGQING;
+    int32_t ReturnKind = 0;
+    uint16_t MyBetsTab = 0;
+    uint16_t MyBetsFilter = 1;
+    uint16_t MyBetsPage = 1;
+    uint16_t MyBetsCount = 0;
+    uint8_t MyBetsRequested = 0;
+    uint16_t HistoryPage = 1;
+    uint16_t HistoryCount = 0;
+    uint8_t ClaimRow = 0;
+    uint8_t ClaimAllowed = 0;
+    int32_t ClaimGuardTicks = 0;
+    uint8_t PagingAllowed = 0;
+    int32_t PageGuardTicks = 0;
+    uint16_t RoomGoldField = 0;
+    int32_t RoomSubKind = 0;
+    uint8_t ChongQingClosed = 0;
+
+    // ---- Bookkeeping of the dialog's re-bet batch ------------------------
+    int32_t BetQueueIndex = 0;
+    int32_t BetQueueCount = 0;
+
+    // ---- Embedded objects ------------------------------------------------
+    CGameResource GameResource;
+    C3DCaiZirpa Panel3D;
+    CChongQingShiShiCai PanelChongQing;
+    CZuvShiShiCai PanelZuvShiShiCai;
+    CShangHaiCaiZirpa PanelShangHai;
+    CPaiLSZirpa PanelPaiLS;
+    tagMyBetRow MyBetRecords[10] = {};
+
+    // ---- Bet-count edits -------------------------------------------------
+    ZuvHgeEdit* CountEdit = nullptr;
+    uint8_t CountTextRefresh = 1;
+    ZuvHgeEdit* DigitCountEdits[10] = {};
+    int32_t DigitEditX[10] = {};
+    ZuvHgeEdit* GridCountEdits[7][6] = {};
+
+    // ---- Pop-up windows --------------------------------------------------
+    CControlWnd IssuePicker;
+    CScrollWnd BetListWnd;
+    CTiShiScollWiew ResultBox;
+
+    // ---- Buttons ---------------------------------------------------------
+    ZuvHgeButton* kaishi = nullptr;
+    ZuvHgeButton* bt_3D = nullptr;
+    ZuvHgeButton* bt_shishicai = nullptr;
+    ZuvHgeButton* bt_kuaisan = nullptr;
+    ZuvHgeButton* bt_myguess = nullptr;
+    ZuvHgeButton* bt_mycaizirpa = nullptr;
+    ZuvHgeButton* bt_return = nullptr;
+    ZuvHgeButton* bt_BetOK = nullptr;
+    ZuvHgeButton* BT_WangQiHuigu = nullptr;
+    ZuvHgeButton* BT_WanFaShuoMing = nullptr;
+    ZuvHgeButton* bt_AccoseOdds = nullptr;
+    ZuvHgeButton* bt_refer = nullptr;
+    ZuvHgeButton* bt_upPage = nullptr;
+    ZuvHgeButton* bt_downPage = nullptr;
+    ZuvHgeButton* AcceptPrizeButtons[10] = {};
+    ZuvHgeButton* closeSM = nullptr;
+    ZuvHgeButton* close = nullptr;
+    ZuvHgeButton* bt_HisPageup = nullptr;
+    ZuvHgeButton* bt_HisPagedown = nullptr;
+    ZuvHgeButton* NoticeButton = nullptr;
+    ZuvHgeButton* bt_BeiTou = nullptr;
+    ZuvHgeButton* bt_YuTou = nullptr;
+
+    // ---- Animations (never started) --------------------------------------
+    ZuvHgeAnimation* ani_zimu = nullptr;
+    ZuvHgeAnimation* touzi = nullptr;
+    ZuvHgeAnimation* touzi_one = nullptr;
+
+    // ---- Fonts -------------------------------------------------------------
+    ZuvHgeFont* NoticeFont = nullptr;
+    ZuvHgeFont* NoticeSmallFont = nullptr;
+
+    // ---- Overlay and draw history ----------------------------------------
+    uint8_t OverlayShown = 0;
+    CString HistoryExtraTexts[11];
+    CString HistoryNumberTexts[11];
+    CString HistoryIssueTexts[11];
+
+    // ---- Notice, pre-bet and re-bet state --------------------------------
+    CString NoticeText;
+    CString BetIssueText;
+    uint8_t PreBetIssueChosen = 0;
+    uint8_t NoticeShown = 0;
+    uint8_t NoticeRaised = 0;
+    uint8_t NoticeSmall = 0;
+    uint8_t ClosingNoticeShown = 0;
+    uint8_t MultiplyBetFlag = 0;
+    uint8_t ContinueBetFlag = 0;
+};
