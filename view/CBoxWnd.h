@@ -3,8 +3,16 @@
 // numbers text and stake, and a delete button per row. Shown inside the bet
 // list's scroll area.
 
+#include <cstdint>
+#include <string>
+
 #include "platform/afx/afx.h"
-#include "platform/tablehost/Tablehost.h"
+#include "platform/tablehost/ZuvHgeWindow.h"
+#include "platform/tablehost/ZuvHgeButton.h"
+#include "platform/tablehost/render/ZuvHgeFont.h"
+#include "platform/tablehost/render/ZuvHgeImage.h"
+#include "gui/src/graphics.h"
+#include "gui/src/mouseevent.h"
 
 class CBoxWnd : public ZuvHgeWindow {
 public:

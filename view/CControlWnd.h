@@ -3,8 +3,15 @@
 // screen, from which a later issue is chosen to bet on in advance, and a last
 // row that returns to the current issue.
 
+#include <cstdint>
+#include <string>
+
 #include "platform/afx/afx.h"
-#include "platform/tablehost/Tablehost.h"
+#include "platform/tablehost/ZuvHgeWindow.h"
+#include "platform/tablehost/render/ZuvHgeFont.h"
+#include "platform/tablehost/render/ZuvHgeImage.h"
+#include "gui/src/graphics.h"
+#include "gui/src/mouseevent.h"
 
 class CControlWnd : public ZuvHgeWindow {
 public:

@@ -4,8 +4,17 @@
 // Chongqing lottery, a scrolling row list and the continue, multiply and close
 // buttons.
 
+#include <cstdint>
+#include <string>
+
 #include "platform/afx/afx.h"
-#include "platform/tablehost/Tablehost.h"
+#include "platform/tablehost/ZuvHgeContainer.h"
+#include "platform/tablehost/ZuvHgeButton.h"
+#include "platform/tablehost/ZuvHgeScrollArea.h"
+#include "platform/tablehost/render/ZuvHgeFont.h"
+#include "platform/tablehost/render/ZuvHgeImage.h"
+#include "gui/src/graphics.h"
+#include "gui/src/mouseevent.h"
 #include "view/CBoxWnd.h"
 
 // One bet of the list: the fields of a bet of the issue-bets reply, then the

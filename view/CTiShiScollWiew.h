@@ -2,8 +2,18 @@
 // The bet-result box: the results of a re-bet batch, one coloured line per bet,
 // in a scrolling text box, with an OK button that empties and closes it.
 
+#include <cstdint>
+#include <string>
+
 #include "platform/afx/afx.h"
-#include "platform/tablehost/Tablehost.h"
+#include "platform/tablehost/ZuvHgeContainer.h"
+#include "platform/tablehost/ZuvHgeButton.h"
+#include "platform/tablehost/ZuvHgeScrollArea.h"
+#include "platform/tablehost/ZuvHgeTextBox.h"
+#include "platform/tablehost/render/ZuvHgeFont.h"
+#include "platform/tablehost/render/ZuvHgeImage.h"
+#include "gui/src/color.h"
+#include "gui/src/graphics.h"
 
 class CTiShiScollWiew : public ZuvHgeContainer {
 public:
@@ -16,7 +26,7 @@ public:
     // the top window at (PosX, PosY) and stays hidden.
     void InitResource() override;
     // Appends one line in the given colour. The box does not show itself.
-    void AddText(CStringW text, gui::Color color);
+    void AddText(std::wstring text, gui::Color color);
 
     void draw(gui::Graphics* graphics) override;
     // 5 empties the box and hides it.
