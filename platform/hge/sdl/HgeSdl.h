@@ -1,0 +1,83 @@
+// The HGE interface on SDL2. A texture is a CPU buffer of ARGB8888 pixels,
+// row after row with a pitch equal to its width; it becomes an SDL texture of
+// the renderer when it is first drawn, and again after a writable lock has
+// changed it. Image files are read through SDL2_image.
+//
+// One object serves the whole process. Install() puts it in place for
+// hgeCreate (0x180) unless another implementation (a test's fake) is already
+// installed. It is never destroyed, so a Release or Texture_Free from an
+// object destroyed at exit is always safe.
+#pragma once
+
+#include "platform/hge/hge.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+class HgeSdl : public HGE
+{
+public:
+    static HgeSdl* Instance();
+    // Installs the instance for hgeCreate when nothing else is installed;
+    // returns the instance.
+    static HgeSdl* Install();
+    // Whether the installed implementation is this one.
+    static bool IsInstalled();
+
+    HTEXTURE Texture_Create(int width, int height) override;
+    // Path names as the client spells them ("Morvaleth/Image/...") are found
+    // under the data root. size non-zero: filename points to size bytes of
+    // an image file in memory.
+    HTEXTURE Texture_Load(const char* filename, DWORD size = 0, bool bMipmap = false) override;
+    void Texture_Free(HTEXTURE tex) override;
+    int Texture_GetWidth(HTEXTURE tex, bool bOriginal = false) override;
+    int Texture_GetHeight(HTEXTURE tex, bool bOriginal = false) override;
+    DWORD* Texture_Lock(HTEXTURE tex, bool bReadOnly = true, int left = 0, int top = 0, int width = 0,
+                        int height = 0) override;
+    void Texture_Unlock(HTEXTURE tex) override;
+
+    // A texture of an SDL surface (converted to ARGB8888); 0 for null.
+    HTEXTURE Texture_FromSurface(SDL_Surface* surface);
+
+    // The SDL texture of a texture for this renderer, uploaded now if it has
+    // never been or has changed since; null for an unknown or empty texture
+    // or without a renderer.
+    SDL_Texture* GetSdlTexture(HTEXTURE tex, SDL_Renderer* renderer);
+
+    // Destroys every SDL texture (the renderer is about to go away); the CPU
+    // pixels stay and are uploaded again to the next renderer.
+    void DropDeviceTextures();
+
+    // Live textures, uploads made so far: for tests and diagnostics.
+    size_t TextureCount() const { return mTextures.size(); }
+    unsigned long UploadCount() const { return mUploads; }
+    bool IsLocked(HTEXTURE tex) const;
+
+private:
+    HgeSdl() = default;
+    ~HgeSdl() override = default;
+
+    struct Texture
+    {
+        int width = 0;
+        int height = 0;
+        std::vector<DWORD> pixels;
+        SDL_Texture* device = nullptr;
+        SDL_Renderer* owner = nullptr;
+        bool changed = true;
+        bool locked = false;
+        bool writable = false;
+    };
+
+    Texture* Find(HTEXTURE tex);
+    const Texture* Find(HTEXTURE tex) const;
+
+    std::map<HTEXTURE, Texture> mTextures;
+    HTEXTURE mNextHandle = 1;
+    unsigned long mUploads = 0;
+};

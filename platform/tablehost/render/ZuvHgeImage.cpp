@@ -1,0 +1,80 @@
+#include "platform/tablehost/render/ZuvHgeImage.h"
+
+#include "platform/hge/sdl/HgeSdl.h"
+#include "platform/hge/hgesprite.h"
+#include "platform/tablehost/render/DataRoot.h"
+
+#include <cstdio>
+#include <set>
+
+namespace
+{
+    void WarnMissingOnce(const std::string& path)
+    {
+        static std::set<std::string> warned;
+        if (!warned.insert(path).second)
+            return;
+        std::fprintf(stderr, "warning: image %s cannot be read (looked for %s); drawn as a %d x %d placeholder\n",
+                     path.c_str(), DataRoot::Resolve(path).c_str(), ZuvHgeImage::kPlaceholderWidth,
+                     ZuvHgeImage::kPlaceholderHeight);
+    }
+}
+
+ZuvHgeImage::ZuvHgeImage(const std::string& path, bool convert) : ZuvHgeImage(Load(path), path, convert) {}
+
+ZuvHgeImage::ZuvHgeImage(const Loaded& loaded, const std::string& path, bool convert)
+    : gui::HGEImage(loaded.texture, true), mPath(path), mPlaceholder(loaded.placeholder), mHotX(0), mHotY(0)
+{
+    if (convert)
+        convertToDisplayFormat();
+}
+
+ZuvHgeImage::~ZuvHgeImage() {}
+
+ZuvHgeImage::Loaded ZuvHgeImage::Load(const std::string& path)
+{
+    HgeSdl::Install();
+    HGE* hge = hgeCreate(HGE_VERSION);
+    Loaded loaded{0, false};
+    if (!hge)
+        return loaded; // the base class reports the missing interface
+    loaded.texture = hge->Texture_Load(DataRoot::Resolve(path).c_str());
+    if (!loaded.texture) {
+        WarnMissingOnce(path);
+        loaded.texture = MakePlaceholder(hge);
+        loaded.placeholder = true;
+    }
+    hge->Release();
+    return loaded;
+}
+
+HTEXTURE ZuvHgeImage::MakePlaceholder(HGE* hge)
+{
+    const int w = kPlaceholderWidth;
+    const int h = kPlaceholderHeight;
+    HTEXTURE texture = hge->Texture_Create(w, h);
+    if (!texture)
+        return 0;
+    DWORD* pixels = hge->Texture_Lock(texture, false);
+    if (pixels) {
+        // Dark red with a yellow border and a yellow cross: plainly not art.
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                bool cross = x * h / w == y || (w - 1 - x) * h / w == y;
+                DWORD color = (border || cross) ? 0xFFFFD200u : 0xFF8C1C1Cu;
+                pixels[y * w + x] = color;
+            }
+        }
+        hge->Texture_Unlock(texture);
+    }
+    return texture;
+}
+
+void ZuvHgeImage::SetHotSpot(float x, float y)
+{
+    mHotX = x;
+    mHotY = y;
+    if (mHGESprite)
+        mHGESprite->SetHotSpot(x, y);
+}
