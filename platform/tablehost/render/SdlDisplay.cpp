@@ -1,0 +1,194 @@
+#include "platform/tablehost/render/SdlDisplay.h"
+
+#include "platform/hge/sdl/HgeSdl.h"
+#include "platform/tablehost/render/DataRoot.h"
+#include "platform/tablehost/render/GbkText.h"
+#include "platform/tablehost/render/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdio>
+#include <cstdlib>
+
+SdlDisplay::SdlDisplay()
+    : mWindow(nullptr), mRenderer(nullptr), mFrame(nullptr), mGraphics(nullptr, kWidth, kHeight), mHeadless(false),
+      mOwnsVideo(false), mInFrame(false), mFrames(0)
+{
+}
+
+SdlDisplay::~SdlDisplay()
+{
+    Close();
+}
+
+bool SdlDisplay::Fail(const std::string& what)
+{
+    mError = what;
+    std::fprintf(stderr, "display: %s\n", what.c_str());
+    Close();
+    return false;
+}
+
+bool SdlDisplay::Open(bool headless, const std::string& title)
+{
+    if (IsOpen())
+        return true;
+    mError.clear();
+    mHeadless = headless;
+    HgeSdl::Install();
+
+    if (headless) {
+        // The offscreen driver draws into memory: no screen is needed.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            std::string reason = SDL_GetError();
+            return Fail(headless ? "the offscreen video driver does not start (" + reason + ")"
+                                 : "no display available (" + reason +
+                                       "); without a desktop run the client with --headless");
+        }
+        mOwnsVideo = true;
+    }
+
+    std::string utf8Title = GbkText::ToUtf8(title);
+    Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    mWindow = SDL_CreateWindow(utf8Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags);
+    if (!mWindow)
+        return Fail(std::string("cannot create the window (") + SDL_GetError() + ")");
+
+    if (!headless)
+        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!mRenderer)
+        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!mRenderer)
+        return Fail(std::string("cannot create a renderer (") + SDL_GetError() + ")");
+
+    mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    if (!mFrame)
+        return Fail(std::string("cannot create the frame picture (") + SDL_GetError() + ")");
+
+    mGraphics.SetRenderer(mRenderer, kWidth, kHeight);
+    mFrames = 0;
+    return true;
+}
+
+void SdlDisplay::Close()
+{
+    // Textures belong to the renderer: let go of them before it goes.
+    if (mRenderer) {
+        HgeSdl::Instance()->DropDeviceTextures();
+        TextCache::Instance().Clear();
+    }
+    if (mFrame) {
+        SDL_DestroyTexture(mFrame);
+        mFrame = nullptr;
+    }
+    if (mRenderer) {
+        SDL_DestroyRenderer(mRenderer);
+        mRenderer = nullptr;
+    }
+    if (mWindow) {
+        SDL_DestroyWindow(mWindow);
+        mWindow = nullptr;
+    }
+    mGraphics.SetRenderer(nullptr, kWidth, kHeight);
+    if (mOwnsVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        mOwnsVideo = false;
+    }
+    mInFrame = false;
+}
+
+std::string SdlDisplay::RendererName() const
+{
+    SDL_RendererInfo info;
+    if (!mRenderer || SDL_GetRendererInfo(mRenderer, &info) != 0)
+        return std::string();
+    return info.name ? info.name : "";
+}
+
+SdlGraphics* SdlDisplay::BeginFrame(unsigned int clearRgb)
+{
+    if (!IsOpen())
+        return &mGraphics;
+    SDL_SetRenderTarget(mRenderer, mFrame);
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, (clearRgb >> 16) & 0xFF, (clearRgb >> 8) & 0xFF, clearRgb & 0xFF, 255);
+    SDL_RenderClear(mRenderer);
+    mGraphics._beginDraw();
+    mInFrame = true;
+    return &mGraphics;
+}
+
+void SdlDisplay::EndFrame()
+{
+    if (!IsOpen() || !mInFrame)
+        return;
+    mGraphics._endDraw();
+    mInFrame = false;
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(mRenderer);
+    SDL_RenderCopy(mRenderer, mFrame, nullptr, nullptr);
+    SDL_RenderPresent(mRenderer);
+    ++mFrames;
+}
+
+bool SdlDisplay::SaveScreenshot(const std::string& path)
+{
+    if (!IsOpen()) {
+        std::fprintf(stderr, "screenshot: no display is open; %s not written\n", path.c_str());
+        return false;
+    }
+    if (mFrames == 0) {
+        std::fprintf(stderr, "screenshot: no frame has been drawn yet; %s not written\n", path.c_str());
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        std::fprintf(stderr, "screenshot: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+    SDL_SetRenderTarget(mRenderer, mFrame);
+    int read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    SDL_SetRenderTarget(mRenderer, previous);
+    bool ok = false;
+    if (read != 0) {
+        std::fprintf(stderr, "screenshot: cannot read the frame (%s)\n", SDL_GetError());
+    } else {
+        // A screenshot is opaque, whatever the frame's alpha.
+        SDL_LockSurface(shot);
+        for (int y = 0; y < kHeight; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(shot->pixels) + y * shot->pitch);
+            for (int x = 0; x < kWidth; ++x)
+                row[x] |= 0xFF000000u;
+        }
+        SDL_UnlockSurface(shot);
+        if (IMG_SavePNG(shot, path.c_str()) != 0)
+            std::fprintf(stderr, "screenshot: cannot write %s (%s)\n", path.c_str(), IMG_GetError());
+        else
+            ok = true;
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+bool SdlDisplay::SetIcon(const std::string& name)
+{
+    if (!mWindow)
+        return false;
+    SDL_Surface* icon = IMG_Load(DataRoot::Resolve(name).c_str());
+    if (!icon) {
+        std::fprintf(stderr, "display: icon %s cannot be read (%s)\n", name.c_str(), IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(mWindow, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
