@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gui/src/actionevent.h"
+
+namespace gui
+{
+    class ActionListener
+    {
+    public:
+        virtual ~ActionListener() {}
+        virtual void action(const ActionEvent& actionEvent) = 0;
+    };
+}
