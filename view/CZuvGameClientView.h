@@ -13,7 +13,11 @@
 #include <cstdint>
 
 #include "platform/afx/CString.h"
-#include "platform/tablehost/Tablehost.h"
+#include "platform/tablehost/CZuvTablehostView.h"
+#include "platform/tablehost/IAnimationSink.h"
+#include "platform/tablehost/ZuvHgeAnimation.h"
+#include "platform/tablehost/ZuvHgeButton.h"
+#include "platform/tablehost/ZuvHgeEdit.h"
 #include "platform/tablehost/render/ZuvHgeFont.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
 
@@ -104,9 +108,9 @@ public:
     void OnTimer(unsigned id) override;
     void drawExLayer(gui::Graphics* g) override;
     void InitResource() override;
-    virtual void EmptyViewHook();
-    virtual WORD GetOwnChairID();
-    virtual void RectifyControl(int width, int height);
+    void EmptyViewHook() override;
+    WORD GetOwnChairID() override;
+    void RectifyControl(int width, int height) override;
     virtual void ApplyKindLayout();
 
     // Mouse listener.
@@ -145,6 +149,20 @@ public:
     void SyncChongQingBetEdits();
     void SyncZuvShiShiCaiBetEdits();
     void SyncPaiLSBetEdits();
+    void DrawLotteryPage(gui::Graphics* g);
+    void DrawIssueBox(gui::Graphics* g);
+    void DrawHistoryTable(gui::Graphics* g, int kind);
+
+    // A new count edit with the common set-up (size of the count frame, the
+    // edit font, digits only, black colours), not yet added to the view.
+    ZuvHgeEdit* NewCountEdit();
+    // The player's gold of a user record: the room's gold selector picks the
+    // field; the Chongqing page reads it the other way round.
+    int32_t RoomGold(const tagUserData& user, bool chongQingRule) const;
+    // The issue as the betting-closed notice names it ("第 yyyymmddNNN 期").
+    static CString NoticeIssueText(int kind, int32_t date, int32_t seq);
+    // Sends one of the view's window messages to the game dialog.
+    static void SendToDialog(UINT message);
 
     // ---- My-guesses page images and marks --------------------------------
     uint8_t MyGuessTabMarks[4] = {};
