@@ -32,6 +32,7 @@ class LotteryCalendar;
 class IssueSchedule;
 class DrawGenerator;
 class BetBook;
+class ServerOdds;
 struct BetEntry;
 
 class GameServer {
@@ -108,13 +109,17 @@ private:
     void QueueOdds();
     void QueueSessionTime();
     void Queue(uint16_t sub, const void* data, size_t size);
+    void PushNews();
     std::string DrawTimeText(int64_t msFromOrigin) const;
+    std::string BetTimeText(int64_t msFromOrigin) const;
+    int MatchSecondsTotal() const;
 
     GameServerOptions m_options;
     std::unique_ptr<LotteryCalendar> m_calendar;
     std::unique_ptr<IssueSchedule> m_schedule;
     std::unique_ptr<DrawGenerator> m_draws;
     std::unique_ptr<BetBook> m_book;
+    std::unique_ptr<ServerOdds> m_odds;
     std::vector<ServerMessage> m_outgoing;
     std::vector<int32_t> m_forcedResults;
     size_t m_forcedNext = 0;
