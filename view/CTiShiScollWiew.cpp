@@ -32,10 +32,10 @@ void CTiShiScollWiew::InitResource()
     setVisible(false);
 }
 
-void CTiShiScollWiew::AddText(std::wstring text, gui::Color color)
+void CTiShiScollWiew::AddText(CStringW text, gui::Color color)
 {
     if (ResultTextBox == nullptr) return;
-    ResultTextBox->addStr(text, color, 0, gui::Color(255, 255, 255, 255));
+    ResultTextBox->addStr(text.str(), color, 0, gui::Color(255, 255, 255, 255));
 }
 
 void CTiShiScollWiew::draw(gui::Graphics* graphics)

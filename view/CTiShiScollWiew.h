@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/afx/afx.h"
+#include "platform/afx/CStringW.h"
 #include "platform/tablehost/ZuvHgeContainer.h"
 #include "platform/tablehost/ZuvHgeButton.h"
 #include "platform/tablehost/ZuvHgeScrollArea.h"
@@ -26,7 +27,7 @@ public:
     // the top window at (PosX, PosY) and stays hidden.
     void InitResource() override;
     // Appends one line in the given colour. The box does not show itself.
-    void AddText(std::wstring text, gui::Color color);
+    void AddText(CStringW text, gui::Color color);
 
     void draw(gui::Graphics* graphics) override;
     // 5 empties the box and hides it.
