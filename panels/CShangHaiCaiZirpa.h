@@ -1,0 +1,183 @@
+// The betting panel of the Shanghai Shi Shi Le (three drawn digits, issues
+// numbered by date and a two-digit sequence, 23 a day).
+#pragma once
+
+#include <cstdint>
+
+#include "client/protocol/ReplyRecords.h"
+#include "panels/CGameResource.h"
+#include "panels/PanelTraits.h"
+#include "platform/afx/CString.h"
+
+class ZuvHgeImage;
+class ZuvHgeFont;
+namespace gui
+{
+    class Graphics;
+}
+
+inline constexpr panels::PanelTraits kShangHaiTraits = {
+    .lotteryKind = 4, .drawnDigits = 3, .gridRows = 7, .tabCount = 6, .firstKind = panels::kDaXiao,
+    .hasRange = false, .hasQuickPicks = true, .hasBettingClosed = false, .hasPickedFlag = true,
+    .computesResultKnown = true,
+    .logoPath = "Morvaleth/Image/LOGO_SHSSL.png",
+    .timeTitlePath = "Morvaleth/Image/shanghaiImage/BT_Time_SHSSC.png",
+    .helpPath = "Morvaleth/Image/shanghaiImage/shuoming_SHSSL.png",
+    .hasNoteImage = true,
+    .logo = {20, 5}, .timeTitle = {175, 65}, .lessTime = panels::LessTimeStyle::AfterBar,
+    .barRightX = 485, .issueStyle = panels::IssueStyle::Date, .seqDigits = 2, .lastSeqOfDay = 23,
+    .seqLessX = 75, .gridPage = panels::GridPageStyle::Note,
+    .ballX = 775, .ballStep = 60, .winnersX = 720,
+    .tabEdges = {10, 126, 243, 359, 476, 592, 702}, .tabStep = 116, .tabDx = {11, 11, 12, 12, 13, 13},
+    .rowOffsetDanZhu = 20, .rowOffsetOther = 0, .quickPickTop = 269,
+    .danZhu = {.quickLabelY = 271, .quickPickY = 269, .pickLabelY = 316, .oddsBoxY = 372, .countBoxY = 418,
+               .oddsLabelY = 372, .countLabelY = 418, .infoLabelY = 473, .infoUsesPanelImage = false,
+               .infoImage = {118, 473}, .infoList = {128, 480}, .sumLabel = {30, 570}, .sumText = {120, 575},
+               .costText = {165, 575}, .floorWarning = {290, 550}, .ceilingWarning = {290, 570},
+               .oddsBox = {217, 419}},
+    .warningsBesideCount = false, .liangMaHintX = 173, .requiredPicks = {0, 0, 2, 1, 5, 4},
+    .zuSanMinPicks = 5, .zuLiuMinPicks = 4, .groupCeilingFlat = true,
+    .zuSanOddsFormat = {"%.1f倍", "%.1f倍", "%.1f倍", "%.1f倍", "%.1f倍", "%.1f倍", "%.1f倍", "%.1f倍",
+                        "%.1f倍", "%.1f倍", "%.2f倍"},
+    .zuLiuOddsFormat = {"%.2f倍", "%.2f倍", "%.2f倍", "%.2f倍", "%.2f倍", "%.1f倍", "%.1f倍", "%.2f倍",
+                        "%.2f倍", "%.1f倍", "%.1f倍"},
+    .zuSanOddsLines = {{"5码:%.1f 倍  6码:%.1f 倍 ", 4},
+                       {"7码:%.1f 倍  8码:%.1f 倍  9码:%.1f 倍  10码:%.2f 倍", 6}},
+    .zuLiuOddsLines = {{"4码:%.2f 倍  5码:%.1f 倍", 3},
+                       {"6码:%.1f 倍  7码:%.2f 倍   8码:%.2f 倍", 5}},
+    .hintLiangMa = "提示：请选择两个号码，开奖号码中有两个号码与所选号码相同即中奖",
+    .hintDingWei = "提示：单次下注同位只能投注1个号码，可投注多位，分为一字定位、二字定位、三字定位",
+    .hintZuSan = {"提示：组三是指开奖号码中任意两位号码相同，如188；",
+                  "选择5个或以上号码，且投注号码与中奖号码数字相同即中奖，顺序不限"},
+    .hintZuLiu = {"提示：组六是指开奖号码中三个号码各不相同，如135；",
+                  "选择4~8个号码，开奖号码为3个不同号码且都包含在选号中即中奖"},
+    .hintDanZhu = nullptr,
+    .hintDanZhuPos = {0, 0},
+    .gridRowNames = {"百", "十", "个", "百十和数", "百个和数", "十个和数", "百十个和数"},
+    .gridRowLabels = {"百:", "十:", "个:", "百十和数:", "百个和数:", "十个和数:", "百十个和数:"},
+    .gridRowLabelX = {57, 57, 57, 27, 27, 27, 22},
+};
+
+class CShangHaiCaiZirpa
+{
+public:
+    static constexpr const panels::PanelTraits& kTraits = kShangHaiTraits;
+    static constexpr int kGridRows = 7;
+
+    CShangHaiCaiZirpa();
+    virtual ~CShangHaiCaiZirpa();
+    CShangHaiCaiZirpa(const CShangHaiCaiZirpa&) = delete;
+    CShangHaiCaiZirpa& operator=(const CShangHaiCaiZirpa&) = delete;
+
+    // Creates the panel's images and fonts and loads Resources; once.
+    virtual void LoadImages();
+    // The page: background, issue, countdown, gold, last draw, winners.
+    virtual void Draw(gui::Graphics* g);
+
+    // Price, odds defaults and required picks; right after LoadImages.
+    void InitData();
+    // The tab bar, then DrawBetArea(g, CurrentTab).
+    void DrawBetKinds(gui::Graphics* g);
+    void DrawCountdown(gui::Graphics* g);
+    // The bet area of a tab; sets BetAllowed, CurrentOdds, HasPicks.
+    void DrawBetArea(gui::Graphics* g, BYTE tab);
+    // Returns the tab under the pointer or 255.
+    BYTE OnMouseMove(int x, int y);
+    // Returns the tab the press concerns, or 255 (outside every area).
+    BYTE OnMousePressed(int x, int y);
+    void TogglePick(BYTE kind, int row, int digit);
+    void ClearPicks();
+    CString BuildBigSmallBetText();
+    CString GetBigSmallLabel(int row, int column);
+    bool SetOddsTable(const OddsTable* table);
+    bool UpdateOdds();
+
+    // 1. Images.
+    ZuvHgeImage* BackgroundImage = nullptr;
+    ZuvHgeImage* LogoImage = nullptr;
+    ZuvHgeImage* TimeTitleImage = nullptr;
+    ZuvHgeImage* IssueBarImage = nullptr;
+    ZuvHgeImage* TabImages[6] = {};
+    ZuvHgeImage* QuickPickImages[7] = {};   // 大 小 单 双 质 合 取消
+    ZuvHgeImage* BetInfoImage = nullptr;
+    ZuvHgeImage* LessTimeImage = nullptr;
+    ZuvHgeImage* NoteImage = nullptr;
+    ZuvHgeImage* GridIndexImage = nullptr;
+    // 2. Fonts.
+    ZuvHgeFont* YellowFont14 = nullptr;
+    ZuvHgeFont* WhiteFont14 = nullptr;
+    ZuvHgeFont* RedFont15 = nullptr;
+    ZuvHgeFont* BlackFont12 = nullptr;
+    // 3. Issue and gold.
+    int32_t IssueDate = 0;                  // yyyymmdd of the issue open for bets
+    int32_t IssueSeq = 0;
+    int32_t IssueSeqShown = 0;
+    int32_t PanelGold = 0;
+    int32_t ClosedIssueDate = 0;
+    int32_t ClosedIssueSeq = 0;
+    BYTE HasPicks = 0;
+    // 4. Time.
+    int32_t CloseCountdown = 0;
+    int32_t CountdownParts[4] = {};         // seconds, minutes, hours, days
+    // 5. Last draw.
+    int32_t DrawnIssueDate = 0;
+    int32_t DrawnIssueSeq = 0;
+    int32_t DrawnDigits[3] = {};
+    // 6. Selection.
+    BYTE TabStates[6] = {0, 2, 2, 2, 2, 2}; // 0 selected, 1 hover, 2 normal
+    BYTE CurrentTab = 0;
+    BYTE QuickPickStates[7] = {2, 2, 2, 2, 2, 2, 0};
+    BYTE QuickPickChoice = 6;
+    BYTE Picks[3][10] = {};
+    BYTE ResultKnown = 0;
+    // 7. Winners (1-10 drawn, 0 stays empty).
+    CString WinnerLines[11];
+    // 8. Odds.
+    float OddsValues[5][10] = {};
+    float CurrentOddsValue = 0.0f;
+    int32_t OddsHundredths[5][10] = {};
+    int32_t CurrentOdds = 0;
+    OddsTable PanelOdds = {};
+    // 9-13. Counts, picks, bet batches and flags.
+    int32_t TypedCount = 0;
+    BYTE DigitCountMarks[10] = {};
+    int32_t DigitCounts[10] = {};
+    BYTE GridMarks[kGridRows][6] = {};
+    int32_t GridCounts[kGridRows][6] = {};
+    int32_t GridSentCounts[kGridRows][6] = {};
+    BYTE GridCellOK[kGridRows][6] = {};
+    int32_t GridSentColumns[7][6] = {};
+    int32_t GridGroupRow[kGridRows] = {};
+    int32_t GridGroupIndex = 0;
+    int32_t GridGroupLast = 0;
+    int32_t GridGroupSize[kGridRows] = {};
+    BYTE LastGridCell[2] = {1, 0};          // column, row
+    int32_t GridColumnFill = 0;
+    int32_t GridSentCount = 0;
+    int32_t GridAnsweredCount = 0;
+    int32_t GridColumnIndex = 0;
+    int32_t GridSuccessCount = 0;
+    BYTE GridCodeSeen[6] = {};
+    int32_t DigitSentCount = 0;
+    int32_t DigitAnswerIndex = 0;
+    int32_t DigitSentCounts[10] = {};
+    int32_t DigitSentDigits[10] = {};
+    BYTE DigitSentOK[10] = {};
+    int32_t DigitSuccessCount = 0;
+    BYTE PickCount = 0;
+    BYTE PickOrder[10] = {};                // digit + 1, 0 empty
+    BYTE OddsHover = 0;
+    BYTE Editing = 0;
+    BYTE EditFocusGrid[kGridRows][6] = {};
+    BYTE EditFocusDigits[10] = {};
+    BYTE RequiredPicks[6] = {};
+    int32_t BetPrice = 0;
+    BYTE EditDigit = 0;
+    BYTE ClearCountEdit = 0;
+    BYTE PicksReady = 0;
+    BYTE BetAllowed = 1;
+    int32_t WarningBlink = 0;               // 0-59
+    // 14.
+    CGameResource Resources;
+    ZuvHgeImage* HelpImage = nullptr;
+};
