@@ -517,8 +517,8 @@ TEST_F(BetList, KindsOutsideOneToFourDrawNoInfo)
         list.ListBettingClosed = 1;
         popuptest::Recorder g;
         list.DrawDrawInfo(&g);
-        EXPECT_TRUE(g.images.empty()) << kind;
-        EXPECT_TRUE(g.texts.empty()) << kind;
+        EXPECT_TRUE(g.Images().empty()) << kind;
+        EXPECT_TRUE(g.Texts().empty()) << kind;
     }
 }
 
@@ -604,10 +604,10 @@ TEST_F(BetList, WindowDrawsItsBackgroundFirst)
     list.setVisible(true);
     popuptest::Recorder g;
     list.draw(&g);
-    ASSERT_FALSE(g.images.empty());
-    EXPECT_EQ(g.images[0].image, list.BackgroundImage);
-    EXPECT_EQ(g.images[0].x, 0);
-    EXPECT_EQ(g.images[0].y, 0);
+    ASSERT_FALSE(g.Images().empty());
+    EXPECT_EQ(g.Images()[0].image, list.BackgroundImage);
+    EXPECT_EQ(g.Images()[0].x, 0);
+    EXPECT_EQ(g.Images()[0].y, 0);
     EXPECT_EQ(g.ImagesOf(list.BallImage).size(), 3u);
 }
 

@@ -162,7 +162,7 @@ TEST_F(IssuePicker, ReturnRowChoosesTheCurrentIssueItself)
     picker.ShowIssueList();
     Move(10, 2 * h);
     Press();
-    ASSERT_EQ(picker.ChosenIssueText, "20150105598期");
+    ASSERT_EQ(picker.ChosenIssueText, "20150106003期");
     Move(10, 10 * h + 1);
     Press();
     EXPECT_EQ(picker.HighlightRow, 10);

@@ -1,7 +1,8 @@
 #pragma once
-// Small fixtures of the pop-up tests: mouse events and a drawing surface that
-// records the pictures and texts drawn on it, in surface coordinates.
+// Small fixtures of the pop-up tests: mouse events, CString in failure
+// messages, and the pictures and texts of a recorded drawing.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,14 @@
 #include "gui/src/graphics.h"
 #include "gui/src/image.h"
 #include "gui/src/mouseevent.h"
+#include "tests/support/RecordingGraphics.h"
+#include "platform/afx/CString.h"
+
+// Failure messages show the text of a CString (GBK bytes), not its address.
+inline void PrintTo(const CString& text, std::ostream* out)
+{
+    *out << '"' << text.str() << '"';
+}
 
 namespace popuptest {
 
@@ -17,12 +26,14 @@ inline gui::MouseEvent Mouse(gui::Widget* source, unsigned type, int x, int y, u
     return gui::MouseEvent(source, false, false, false, false, type, button, x, y, 1);
 }
 
-class Recorder : public gui::Graphics {
+// The shared recording surface, with the pictures and texts drawn on it
+// picked out, in surface coordinates and in drawing order.
+class Recorder : public testsupport::RecordingGraphics {
 public:
     struct ImageDraw {
         const gui::Image* image;
         int x, y;
-        bool part;           // a part of the image (source rectangle below)
+        bool part;  // a part of the image (source rectangle below)
         int srcX, srcY, width, height;
         int order;
     };
@@ -34,60 +45,35 @@ public:
     };
 
     Recorder() { _beginDraw(); }
-    ~Recorder() override
-    {
-        while (getClipDepth() > 0) popClipArea();
-    }
 
-    void drawImage(const gui::Image* image, int x, int y, bool) override
-    {
-        images.push_back({image, x + OffsetX(), y + OffsetY(), false, 0, 0, 0, 0, next++});
-    }
-    void drawImage(const gui::Image* image, float x, float y, int width, int height, int srcX, int srcY,
-                   bool) override
-    {
-        images.push_back({image, static_cast<int>(x) + OffsetX(), static_cast<int>(y) + OffsetY(), true, srcX, srcY,
-                          width, height, next++});
-    }
-    void drawText(const std::string& text, int x, int y, Alignment) override
-    {
-        texts.push_back({text, getFont(), x + OffsetX(), y + OffsetY(), next++});
-    }
-    void drawPoint(int, int) override {}
-    int getWidth() const override { return 1000; }
-    int getHeight() const override { return 700; }
-    void drawLine(int, int, int, int) override {}
-    void drawRectangle(const gui::Rectangle&) override {}
-    void fillRectangle(const gui::Rectangle&) override {}
-
-    std::vector<ImageDraw> ImagesOf(const gui::Image* image) const
+    std::vector<ImageDraw> Images(const gui::Image* only = nullptr) const
     {
         std::vector<ImageDraw> found;
-        for (const ImageDraw& d : images)
-            if (d.image == image) found.push_back(d);
+        const auto& all = calls();
+        for (size_t i = 0; i < all.size(); ++i) {
+            const testsupport::DrawCall& c = all[i];
+            const bool part = c.kind == testsupport::DrawCall::DrawImagePart;
+            if (c.kind != testsupport::DrawCall::DrawImage && !part) continue;
+            if (only != nullptr && c.image != only) continue;
+            found.push_back({c.image, c.absX, c.absY, part, c.srcX, c.srcY, c.width, c.height, static_cast<int>(i)});
+        }
         return found;
     }
-    std::vector<TextDraw> TextsOf(const gui::Font* font) const
+    std::vector<ImageDraw> ImagesOf(const gui::Image* image) const { return Images(image); }
+
+    std::vector<TextDraw> Texts(const gui::Font* only = nullptr) const
     {
         std::vector<TextDraw> found;
-        for (const TextDraw& d : texts)
-            if (d.font == font) found.push_back(d);
+        const auto& all = calls();
+        for (size_t i = 0; i < all.size(); ++i) {
+            const testsupport::DrawCall& c = all[i];
+            if (c.kind != testsupport::DrawCall::DrawText) continue;
+            if (only != nullptr && c.font != only) continue;
+            found.push_back({c.text, c.font, c.absX, c.absY, static_cast<int>(i)});
+        }
         return found;
     }
-    bool HasText(const std::string& text) const
-    {
-        for (const TextDraw& d : texts)
-            if (d.text == text) return true;
-        return false;
-    }
-
-    std::vector<ImageDraw> images;
-    std::vector<TextDraw> texts;
-
-private:
-    int OffsetX() { return getClipDepth() > 0 ? getCurrentClipArea().xOffset : 0; }
-    int OffsetY() { return getClipDepth() > 0 ? getCurrentClipArea().yOffset : 0; }
-    int next = 0;
+    std::vector<TextDraw> TextsOf(const gui::Font* font) const { return Texts(font); }
 };
 
 }  // namespace popuptest

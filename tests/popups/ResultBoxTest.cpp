@@ -131,10 +131,10 @@ TEST_F(ResultBox, DrawsBackgroundThenButtonAndLines)
     box.setVisible(true);
     popuptest::Recorder g;
     box.draw(&g);
-    ASSERT_FALSE(g.images.empty());
-    EXPECT_EQ(g.images[0].image, box.BackgroundImage);
-    EXPECT_EQ(g.images[0].x, 0);
-    EXPECT_EQ(g.images[0].y, 0);
+    ASSERT_FALSE(g.Images().empty());
+    EXPECT_EQ(g.Images()[0].image, box.BackgroundImage);
+    EXPECT_EQ(g.Images()[0].x, 0);
+    EXPECT_EQ(g.Images()[0].y, 0);
     const auto ok = g.ImagesOf(box.CloseButton->GetImage());
     ASSERT_EQ(ok.size(), 1u);
     EXPECT_EQ(ok[0].x, 130);
