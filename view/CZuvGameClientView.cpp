@@ -2,12 +2,15 @@
 // have nothing of their own to do.
 #include "view/CZuvGameClientView.h"
 
+#include <cstring>
+
 #include "view/CZuvGameClientViewPanels.h"
 #include "view/ViewKindTable.h"
 
 CZuvGameClientView::CZuvGameClientView()
 {
     // Every scalar starts at its in-class value; the widgets come with InitResource.
+    std::memset(MyBetRecords, 0, sizeof MyBetRecords);
     SetViewKind(VIEW_CHONGQING);
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/afx/CString.h"
 #include "platform/tablehost/CZuvTablehostView.h"
@@ -75,23 +76,25 @@ constexpr unsigned IDT_MATCH_END = 107;
 // One row of the my-guesses page: the fields of the wire record of one own
 // bet, in its order, except that the 20 bytes of the drawn-numbers text hold
 // the drawn digits as integers (five for the five-digit lotteries, three for
-// the others, the rest zero).
+// the others, the rest zero). A plain record: zeroing it with memset is fine.
 struct tagMyBetRow {
-    DWORD dwRecordID = 0;
-    char szBetTime[20] = {};
-    char szIssue[20] = {};
-    char szNumbers[20] = {};
-    WORD wBetType = 0;
-    int32_t nAmount = 0;
-    int32_t nBetCount = 0;
-    float fOdds = 0.0f;
-    int32_t nDrawnDigits[5] = {};
-    WORD wDrawn = 0;
-    BYTE cbWon = 0;
-    BYTE cbClaimed = 0;
-    WORD wPosition = 0;
-    WORD wAttribute = 0;
+    DWORD dwRecordID;
+    char szBetTime[20];
+    char szIssue[20];
+    char szNumbers[20];
+    WORD wBetType;
+    int32_t nAmount;
+    int32_t nBetCount;
+    float fOdds;
+    int32_t nDrawnDigits[5];
+    WORD wDrawn;
+    BYTE cbWon;
+    BYTE cbClaimed;
+    WORD wPosition;
+    WORD wAttribute;
 };
+static_assert(sizeof(tagMyBetRow) == 108, "the same size as the wire record");
+static_assert(std::is_trivially_copyable_v<tagMyBetRow>);
 
 class CZuvGameClientView : public CZuvTablehostView, public IAnimationSink {
 public:

@@ -1,0 +1,120 @@
+// The main view right after construction, its page value and its fixed answers.
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "tests/view/ViewFixture.h"
+
+namespace {
+
+TEST_F(ViewTest, StartsOnTheChongqingPageWithTheListedValues)
+{
+    const CZuvGameClientView& v = *view;
+    EXPECT_EQ(v.ViewKind, 2);
+
+    struct Case {
+        const char* name;
+        long long value;
+        long long expected;
+    };
+    const Case cases[] = {
+        {"PlayerGold", v.PlayerGold, 0},
+        {"ReturnKind", v.ReturnKind, 0},
+        {"MyBetsTab", v.MyBetsTab, 0},
+        {"MyBetsFilter", v.MyBetsFilter, 1},
+        {"MyBetsPage", v.MyBetsPage, 1},
+        {"MyBetsCount", v.MyBetsCount, 0},
+        {"MyBetsRequested", v.MyBetsRequested, 0},
+        {"HistoryPage", v.HistoryPage, 1},
+        {"HistoryCount", v.HistoryCount, 0},
+        {"ClaimRow", v.ClaimRow, 0},
+        {"ClaimAllowed", v.ClaimAllowed, 0},
+        {"ClaimGuardTicks", v.ClaimGuardTicks, 0},
+        {"PagingAllowed", v.PagingAllowed, 0},
+        {"PageGuardTicks", v.PageGuardTicks, 0},
+        {"RoomGoldField", v.RoomGoldField, 0},
+        {"RoomSubKind", v.RoomSubKind, 0},
+        {"ChongQingClosed", v.ChongQingClosed, 0},
+        {"BetQueueIndex", v.BetQueueIndex, 0},
+        {"BetQueueCount", v.BetQueueCount, 0},
+        {"CountTextRefresh", v.CountTextRefresh, 1},
+        {"OverlayShown", v.OverlayShown, 0},
+        {"PreBetIssueChosen", v.PreBetIssueChosen, 0},
+        {"NoticeShown", v.NoticeShown, 0},
+        {"NoticeRaised", v.NoticeRaised, 0},
+        {"NoticeSmall", v.NoticeSmall, 0},
+        {"ClosingNoticeShown", v.ClosingNoticeShown, 0},
+        {"MultiplyBetFlag", v.MultiplyBetFlag, 0},
+        {"ContinueBetFlag", v.ContinueBetFlag, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.value, c.expected) << c.name;
+
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(v.MyGuessTabMarks[i], 0) << i;
+    EXPECT_EQ(v.MyGuessFilterMarks[0], 0);
+    EXPECT_EQ(v.MyGuessFilterMarks[1], 0);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(v.DigitEditX[k], 0) << k;
+
+    static const unsigned char zeros[sizeof v.MyBetRecords] = {};
+    EXPECT_EQ(std::memcmp(v.MyBetRecords, zeros, sizeof zeros), 0);
+
+    EXPECT_TRUE(v.NoticeText.IsEmpty());
+    EXPECT_TRUE(v.BetIssueText.IsEmpty());
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_TRUE(v.HistoryIssueTexts[i].IsEmpty());
+        EXPECT_TRUE(v.HistoryNumberTexts[i].IsEmpty());
+        EXPECT_TRUE(v.HistoryExtraTexts[i].IsEmpty());
+    }
+}
+
+TEST_F(ViewTest, CreatesNoWidgetBeforeInitResource)
+{
+    const CZuvGameClientView& v = *view;
+    const void* pointers[] = {
+        v.MyGuessTabImages[0], v.MyGuessFilterImages[1], v.MyGuessBallImage, v.MyGuessClaimImage,
+        v.HistoryImageSSC, v.HistoryImage3D, v.NoticeBoxImage, v.ClosedImage, v.IssueBoxImage,
+        v.CountEdit, v.DigitCountEdits[0], v.DigitCountEdits[9], v.GridCountEdits[0][0], v.GridCountEdits[6][5],
+        v.kaishi, v.bt_BetOK, v.AcceptPrizeButtons[9], v.closeSM, v.close, v.NoticeButton, v.bt_YuTou,
+        v.ani_zimu, v.touzi, v.touzi_one, v.NoticeFont, v.NoticeSmallFont,
+    };
+    for (const void* p : pointers)
+        EXPECT_EQ(p, nullptr);
+    EXPECT_TRUE(v.getChildren().empty());
+}
+
+TEST_F(ViewTest, SetViewKindOnlyStoresTheValue)
+{
+    view->InitResource();
+    std::vector<bool> before;
+    for (gui::Widget* child : view->getChildren())
+        before.push_back(child->isVisible());
+
+    for (int kind : {1, 5, 6, 7, 0, -3, 42}) {
+        view->SetViewKind(kind);
+        EXPECT_EQ(view->ViewKind, kind);
+    }
+
+    std::vector<bool> after;
+    for (gui::Widget* child : view->getChildren())
+        after.push_back(child->isVisible());
+    EXPECT_EQ(before, after);
+}
+
+TEST_F(ViewTest, OwnChairIsAlwaysZero)
+{
+    EXPECT_EQ(view->GetOwnChairID(), 0);
+    view->InitResource();
+    EXPECT_EQ(view->GetOwnChairID(), 0);
+}
+
+TEST(ViewLifetime, ViewWithoutInitResourceIsDestroyedCleanly)
+{
+    // Not in the top window and never set up: only its members go.
+    auto v = std::make_unique<CZuvGameClientView>();
+    v.reset();
+    SUCCEED();
+}
+
+} // namespace
