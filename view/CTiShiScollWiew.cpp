@@ -36,6 +36,8 @@ void CTiShiScollWiew::AddText(CStringW text, gui::Color color)
 {
     if (ResultTextBox == nullptr) return;
     ResultTextBox->addStr(text.str(), color, 0, gui::Color(255, 255, 255, 255));
+    // A new line is scrolled into view.
+    if (ScrollArea != nullptr) ScrollArea->setVerticalScrollAmount(ScrollArea->getVerticalMaxScroll());
 }
 
 void CTiShiScollWiew::draw(gui::Graphics* graphics)

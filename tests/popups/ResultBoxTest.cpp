@@ -89,6 +89,23 @@ TEST_F(ResultBox, LinesOfTwoBatchesStandTogetherUntilOk)
     EXPECT_TRUE(box.isVisible());
 }
 
+TEST_F(ResultBox, ANewLineIsScrolledIntoView)
+{
+    box.setVisible(true);
+    const int lineHeight = box.ResultTextBox->GetLineHeight();
+    ASSERT_GT(lineHeight, 0);
+    const int lines = 75 / lineHeight + 4;  // more than the viewport holds
+    for (int i = 0; i < lines; ++i) box.AddText(L"投注单码:5号1注成功;", kLineColour);
+    box.ScrollArea->logic();
+    const int max = box.ScrollArea->getVerticalMaxScroll();
+    EXPECT_GT(max, 0);
+    EXPECT_EQ(box.ScrollArea->getVerticalScrollAmount(), max);
+    // The last line lies inside the viewport.
+    const int lastTop = (lines - 1) * lineHeight - box.ScrollArea->getVerticalScrollAmount();
+    EXPECT_GE(lastTop, 0);
+    EXPECT_LE(lastTop + lineHeight, box.ScrollArea->getChildrenArea().height);
+}
+
 TEST_F(ResultBox, AddTextDoesNotShowTheBox)
 {
     box.AddText(L"投注组六:1,2,3号1注成功;", kLineColour);
