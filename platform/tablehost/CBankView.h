@@ -5,7 +5,10 @@
 
 #include "platform/tablehost/ZuvHgeContainer.h"
 
-class ZuvHgeButton;
+namespace gui {
+class Button;
+}
+class ZuvHgeFont;
 
 class CBankView : public ZuvHgeContainer {
 public:
@@ -16,8 +19,9 @@ public:
     static CBankView* GetInstance();
 
     void InitResource() override;
-    ZuvHgeButton* GetBankButton() const { return m_bankButton; }
+    gui::Button* GetBankButton() const { return m_bankButton; }
 
 private:
-    ZuvHgeButton* m_bankButton = nullptr;
+    gui::Button* m_bankButton = nullptr;
+    ZuvHgeFont* m_font = nullptr;
 };

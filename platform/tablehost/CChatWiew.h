@@ -1,5 +1,5 @@
 // CChatWiew: the frame library's chat pane: a text box of said lines, an input
-// edit and three buttons (send, clear, quick chat). A line said with PlaySay
+// edit and three buttons (send, clear, quick chat; captioned toolkit buttons). A line said with PlaySay
 // appears in the text box in the colour of its kind. Only one exists at a time
 // (GetInstance); the frame asks the game dialog for it (CreateChatView).
 #pragma once
@@ -9,8 +9,11 @@
 #include "gui/src/color.h"
 #include "platform/tablehost/ZuvHgeContainer.h"
 
-class ZuvHgeButton;
+namespace gui {
+class Button;
+}
 class ZuvHgeEdit;
+class ZuvHgeFont;
 class ZuvHgeTextBox;
 class ZuvHgeScrollArea;
 class CQuickChatWiew;
@@ -33,6 +36,8 @@ public:
     // Creates the text box, the edit and the buttons; 220 x 200 unless already sized.
     void InitResource() override;
     void OnCommand(int id) override;
+    // The buttons' clicks and Enter in the input edit.
+    void action(const gui::ActionEvent& event) override;
     // Slot after InitResource: the quick-chat pop-up. Base: a plain CQuickChatWiew.
     virtual CQuickChatWiew* CreateQuickChatView();
 
@@ -44,7 +49,7 @@ public:
 
     ZuvHgeTextBox* GetTextBox() const { return m_textBox; }
     ZuvHgeEdit* GetInputEdit() const { return m_inputEdit; }
-    ZuvHgeButton* GetButton(int i) const { return (i >= 0 && i < kButtonCount) ? m_buttons[i] : nullptr; }
+    gui::Button* GetButton(int i) const { return (i >= 0 && i < kButtonCount) ? m_buttons[i] : nullptr; }
     CQuickChatWiew* GetQuickChatView() const { return m_quickChat; }
     void SetTextColor(int kind, const gui::Color& color);
     const gui::Color& GetTextColor(int kind) const;
@@ -53,7 +58,8 @@ protected:
     ZuvHgeTextBox* m_textBox = nullptr;
     ZuvHgeScrollArea* m_scroll = nullptr;
     ZuvHgeEdit* m_inputEdit = nullptr;
-    ZuvHgeButton* m_buttons[kButtonCount] = {};
+    gui::Button* m_buttons[kButtonCount] = {};
+    ZuvHgeFont* m_buttonFont = nullptr;
     CQuickChatWiew* m_quickChat = nullptr;
     gui::Color m_colors[kSayKinds];
     bool m_usable = true;

@@ -1,7 +1,8 @@
 // CQuickChatWiew: the quick-chat pop-up of the chat pane: ready-made lines, one
 // list per gender (list 0 for unknown and male players, list 1 for female ones),
 // and the quick-chat button, which is disabled for a cool-down after each line and
-// enabled again when window timer IDT_QUICKCHAT_COOLDOWN ticks.
+// enabled again when window timer IDT_QUICKCHAT_COOLDOWN ticks. A press on the
+// button picks the next line of the list (PlayQuickChat).
 #pragma once
 
 #include <string>
@@ -10,7 +11,10 @@
 #include "platform/tablehost/IBtnDrawSink.h"
 #include "platform/tablehost/ZuvHgeContainer.h"
 
-class ZuvHgeButton;
+namespace gui {
+class Button;
+}
+class ZuvHgeFont;
 
 struct tagQuickChatRes {
     std::string szText;   // GBK
@@ -36,9 +40,12 @@ public:
     // The lines of list i (0 <= i < kListCount); other values give list 0.
     const std::vector<tagQuickChatRes>& GetList(int i) const;
     std::vector<tagQuickChatRes>& GetList(int i);
-    ZuvHgeButton* GetQuickChatButton() const { return m_button; }
+    gui::Button* GetQuickChatButton() const { return m_button; }
+    void action(const gui::ActionEvent& event) override;
 
 protected:
     std::vector<tagQuickChatRes> m_lists[kListCount];
-    ZuvHgeButton* m_button = nullptr;
+    gui::Button* m_button = nullptr;
+    ZuvHgeFont* m_font = nullptr;
+    int m_nextLine = 0;
 };

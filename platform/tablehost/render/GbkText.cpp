@@ -1,17 +1,9 @@
 #include "platform/tablehost/render/GbkText.h"
 
-#include <cerrno>
-#include <iconv.h>
+#include "platform/afx/GbkText.h"
 
 namespace
 {
-    // One converter for the process; every conversion runs on the GUI thread.
-    iconv_t Converter()
-    {
-        static iconv_t cd = iconv_open("UTF-8", "GBK");
-        return cd;
-    }
-
     bool IsAscii(const std::string& text)
     {
         for (unsigned char c : text)
@@ -42,50 +34,10 @@ namespace
 
 std::string GbkText::ToUtf8(const std::string& gbk)
 {
+    // Most texts drawn are digits and ASCII: no conversion needed.
     if (IsAscii(gbk))
         return gbk;
-
-    iconv_t cd = Converter();
-    std::string out;
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        // No GBK converter on this system: keep ASCII, mark the rest.
-        for (size_t i = 0; i < gbk.size(); ++i) {
-            unsigned char c = static_cast<unsigned char>(gbk[i]);
-            if (c < 0x80) {
-                out += static_cast<char>(c);
-            } else {
-                out += '?';
-                if (i + 1 < gbk.size())
-                    ++i;
-            }
-        }
-        return out;
-    }
-
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char* in = const_cast<char*>(gbk.data());
-    size_t inLeft = gbk.size();
-    char buffer[512];
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        size_t outLeft = sizeof(buffer);
-        size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, static_cast<size_t>(outPtr - buffer));
-        if (r != static_cast<size_t>(-1))
-            continue;
-        if (errno == E2BIG)
-            continue;
-        if (errno == EINVAL) {
-            // The text ends in the middle of a double-byte character.
-            break;
-        }
-        // EILSEQ: not a GBK character here; mark it and go on after its first byte.
-        out += '?';
-        ++in;
-        --inLeft;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-    return out;
+    return afx::GbkToUtf8(gbk);
 }
 
 std::string GbkText::WideToUtf8(const std::wstring& wide)

@@ -7,9 +7,9 @@
 class GbkText
 {
 public:
-    // GBK to UTF-8. A double-byte character cut in two at the end of the text
-    // (as a wrapped line may be) is dropped; a byte pair that is not GBK
-    // becomes '?'. ASCII passes through unchanged.
+    // GBK to UTF-8 (afx's iconv conversion). A double-byte character cut in
+    // two at the end of the text (as a wrapped line may be) is dropped; a
+    // byte sequence that is not GBK becomes U+FFFD. ASCII passes unchanged.
     static std::string ToUtf8(const std::string& gbk);
 
     // A wide text (one code point per wchar_t) to UTF-8; invalid code points

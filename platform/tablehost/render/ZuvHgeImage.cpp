@@ -38,7 +38,8 @@ ZuvHgeImage::Loaded ZuvHgeImage::Load(const std::string& path)
     Loaded loaded{0, false};
     if (!hge)
         return loaded; // the base class reports the missing interface
-    loaded.texture = hge->Texture_Load(DataRoot::Resolve(path).c_str());
+    // The name as the client spells it; the HGE back-end finds it under the data root.
+    loaded.texture = hge->Texture_Load(path.c_str());
     if (!loaded.texture) {
         WarnMissingOnce(path);
         loaded.texture = MakePlaceholder(hge);

@@ -1,0 +1,9 @@
+#include "platform/tablehost/ZuvHgeContainer.h"
+
+ZuvHgeContainer::ZuvHgeContainer() = default;
+
+ZuvHgeContainer::~ZuvHgeContainer() = default;
+
+void ZuvHgeContainer::InitResource()
+{
+}
