@@ -76,6 +76,33 @@ TEST(RequestCodecTest, SmallRequestsHaveTheirSizesAndPadding)
     EXPECT_EQ(wire, expected);
 }
 
+TEST(CodecSizeTest, EveryEncoderWritesTheWireSize)
+{
+    struct Case {
+        const char* what;
+        size_t size, expected;
+    } cases[] = {
+        {"RequestDate", EncodeRequestDate({}).size(), 2},
+        {"RequestDate32", EncodeRequestDate32({}).size(), 4},
+        {"BetMessage", EncodeBetMessage({}).size(), 56},
+        {"QueryMessage", EncodeQueryMessage({}).size(), 12},
+        {"HistoryMessage", EncodeHistoryMessage({}).size(), 6},
+        {"ReceiveMessage", EncodeReceiveMessage({}).size(), 8},
+        {"BeiTouMessage", EncodeBeiTouMessage({}).size(), 22},
+        {"tagSessionTime", EncodeSessionTime({}).size(), 8},
+        {"result code", EncodeResultCode(0).size(), 4},
+        {"tagIssueStart", EncodeIssueStart({}).size(), 48},
+        {"tagIssueNumber", EncodeIssueNumber({}).size(), 21},
+        {"OddsTable", EncodeOddsTable({}).size(), 168},
+        {"tagKindInfo", EncodeKindInfoList(std::vector<tagKindInfo>(1)).size(), 62},
+        {"tagMyBetRecord", EncodeMyBetList(std::vector<tagMyBetRecord>(1)).size(), 108},
+        {"tagDrawRecord", EncodeDrawHistoryList(std::vector<tagDrawRecord>(1)).size(), 60},
+        {"tagIssueBet", EncodeIssueBetList(std::vector<tagIssueBet>(3)).size(), 3 * 76},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.size, c.expected) << c.what;
+}
+
 TEST(RequestCodecTest, DecodersAcceptOnlyTheExactSize)
 {
     std::vector<BYTE> bet(56, 0);
@@ -250,6 +277,90 @@ TEST(ReplyCodecTest, UnterminatedTextsAreReadWholeAndNoFurther)
     tagIssueNumber n;
     ASSERT_TRUE(DecodeIssueNumber(number, n));
     EXPECT_EQ(n.szIssue.Text(), CString('7', 21));
+}
+
+void Put16(std::vector<BYTE>& b, size_t at, unsigned v)
+{
+    b[at] = static_cast<BYTE>(v);
+    b[at + 1] = static_cast<BYTE>(v >> 8);
+}
+
+void Put32(std::vector<BYTE>& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + static_cast<size_t>(i)] = static_cast<BYTE>(v >> (8 * i));
+}
+
+TEST(ReplyCodecTest, ListRecordFieldsComeFromTheirOffsets)
+{
+    std::vector<BYTE> bet(76, 0xCC);  // padding and unused bytes are noise
+    Put(bet, 0, "1,3,8");
+    bet[5] = 0;
+    Put32(bet, 20, 150);
+    Put16(bet, 24, BET_TYPE_ZULIU);
+    Put16(bet, 26, 6);
+    Put16(bet, 28, 3);
+    float odds = 2.5f;
+    uint32_t bits;
+    std::memcpy(&bits, &odds, 4);
+    Put32(bet, 32, bits);
+    Put(bet, 36, "20150105005");
+    bet[47] = 0;
+    bet[56] = 0;  // not drawn yet
+    std::vector<tagIssueBet> list = DecodeIssueBetList(bet);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].szNumbers.Text(), "1,3,8");
+    EXPECT_EQ(list[0].nBetCount, 150);
+    EXPECT_EQ(list[0].wBetType, BET_TYPE_ZULIU);
+    EXPECT_EQ(list[0].wAttribute, 6);
+    EXPECT_EQ(list[0].wPosition, 3);
+    EXPECT_FLOAT_EQ(list[0].fOdds, 2.5f);
+    EXPECT_EQ(list[0].szIssue.Text(), "20150105005");
+    EXPECT_TRUE(list[0].szDrawNumbers.Text().IsEmpty());
+
+    std::vector<BYTE> mine(108, 0xCC);
+    Put32(mine, 0, 0xA1B2C3D4);
+    Put(mine, 4, "12-31 23:59:59");
+    mine[18] = 0;
+    Put(mine, 24, "2015123121");
+    mine[34] = 0;
+    Put(mine, 44, "7");
+    mine[45] = 0;
+    Put16(mine, 64, BET_TYPE_DANZHU);
+    Put32(mine, 68, static_cast<uint32_t>(-5));
+    Put32(mine, 72, 200);
+    Put32(mine, 76, bits);
+    Put(mine, 80, "7,0,1");
+    mine[85] = 0;
+    Put16(mine, 100, 1);
+    mine[102] = 1;
+    mine[103] = 0;
+    Put16(mine, 104, 2);
+    Put16(mine, 106, 4);
+    std::vector<tagMyBetRecord> rows = DecodeMyBetList(mine);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].dwRecordID, 0xA1B2C3D4u);
+    EXPECT_EQ(rows[0].szBetTime.Text(), "12-31 23:59:59");
+    EXPECT_EQ(rows[0].szIssue.Text(), "2015123121");
+    EXPECT_EQ(rows[0].szNumbers.Text(), "7");
+    EXPECT_EQ(rows[0].wBetType, BET_TYPE_DANZHU);
+    EXPECT_EQ(rows[0].nAmount, -5);
+    EXPECT_EQ(rows[0].nBetCount, 200);
+    EXPECT_FLOAT_EQ(rows[0].fOdds, 2.5f);
+    EXPECT_EQ(rows[0].szDrawNumbers.Text(), "7,0,1");
+    EXPECT_EQ(rows[0].wDrawn, 1);
+    EXPECT_EQ(rows[0].cbWon, 1);
+    EXPECT_EQ(rows[0].cbClaimed, 0);
+    EXPECT_EQ(rows[0].wPosition, 2);
+    EXPECT_EQ(rows[0].wAttribute, 4);
+
+    std::vector<BYTE> claim(8, 0xCC);
+    Put16(claim, 0, 3);
+    Put32(claim, 4, 99);
+    ReceiveMessage r;
+    ASSERT_TRUE(DecodeReceiveMessage(claim, r));
+    EXPECT_EQ(r.wLotteryKind, 3);
+    EXPECT_EQ(r.dwRecordID, 99u);
 }
 
 TEST(ReplyCodecTest, MyBetRecordRoundTrip)
