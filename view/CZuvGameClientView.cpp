@@ -4,12 +4,15 @@
 
 #include <cstring>
 
+#include "platform/tablehost/AddressCheck.h"
 #include "view/CZuvGameClientViewPanels.h"
 #include "view/ViewKindTable.h"
 
 CZuvGameClientView::CZuvGameClientView()
 {
     // Every scalar starts at its in-class value; the widgets come with InitResource.
+    // The frame shows the view over its whole window.
+    setSize(kViewWidth, kViewHeight);
     std::memset(MyBetRecords, 0, sizeof MyBetRecords);
     SetViewKind(VIEW_CHONGQING);
 }
@@ -47,8 +50,7 @@ void CZuvGameClientView::RectifyControl(int /*width*/, int /*height*/)
 
 bool CZuvGameClientView::CheckValidAddress()
 {
-    // The view is a member of the dialog and lives as long as it does.
-    return true;
+    return AddressCheck::IsValidReadWrite(this, sizeof(*this));
 }
 
 void CZuvGameClientView::OnAnimationEventA(int32_t /*a*/, int32_t /*b*/)

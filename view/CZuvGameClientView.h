@@ -33,6 +33,10 @@
 #include "view/CScrollWnd.h"
 #include "view/CTiShiScollWiew.h"
 
+// Size of the view: the whole game window.
+constexpr int kViewWidth = 1000;
+constexpr int kViewHeight = 700;
+
 // Pages of the view (ViewKind). 1..5 are the lottery kinds.
 constexpr int VIEW_3DCAI = 1;
 constexpr int VIEW_CHONGQING = 2;

@@ -98,6 +98,7 @@ TEST_F(ViewDrawTest, ConfirmButtonFollowsTheVerdictOfThePanel)
     CTablehostDlg dlg(nullptr);
     dlg.SetZuvGameView(view.get());
     Page(2);
+    view->BetListWnd.setVisible(true);
     auto& p = view->PanelChongQing;
     for (LONG gold : {0, 100000000}) {
         tagUserData user{};

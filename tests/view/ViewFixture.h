@@ -19,7 +19,6 @@ protected:
         DataRoot::Set(std::string(LOTTERY_BINARY_DIR) + "/Morvaleth");
         CGlobalUnits::Reset();
         view = std::make_unique<CZuvGameClientView>();
-        view->setSize(1000, 700);
         CGlobalUnits::GetTopWindow()->add(view.get(), 0, 0);
     }
 

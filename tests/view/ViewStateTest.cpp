@@ -11,6 +11,8 @@ TEST_F(ViewTest, StartsOnTheChongqingPageWithTheListedValues)
 {
     const CZuvGameClientView& v = *view;
     EXPECT_EQ(v.ViewKind, 2);
+    EXPECT_EQ(v.getWidth(), 1000);
+    EXPECT_EQ(v.getHeight(), 700);
 
     struct Case {
         const char* name;
@@ -100,6 +102,11 @@ TEST_F(ViewTest, SetViewKindOnlyStoresTheValue)
     for (gui::Widget* child : view->getChildren())
         after.push_back(child->isVisible());
     EXPECT_EQ(before, after);
+}
+
+TEST_F(ViewTest, ChecksItsOwnAddress)
+{
+    EXPECT_TRUE(view->CheckValidAddress());
 }
 
 TEST_F(ViewTest, OwnChairIsAlwaysZero)

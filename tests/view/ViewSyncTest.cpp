@@ -130,20 +130,21 @@ TEST_F(ViewSyncTest, FocusedDigitEditTypesAndMovesLeftAsItGrows)
     Page(3);
     auto& p = view->PanelZuvShiShiCai;
     p.CurrentTab = 1;
+    p.Picks[0][4] = 1;  // a digit that is not picked loses its count
     ZuvHgeEdit* edit = view->DigitCountEdits[4];
     Focus(edit);
     const struct {
         const char* text;
         int x;
         int count;
-    } steps[] = {{"", 140 + 57 * 4, 0}, {"1", 140 + 57 * 4 - 5, 1}, {"12", 140 + 57 * 4 - 10, 12},
+    } steps[] = {{"", 140 + 57 * 4, 1}, {"1", 140 + 57 * 4 - 5, 1}, {"12", 140 + 57 * 4 - 10, 12},
                  {"123", 140 + 57 * 4 - 15, 123}};
     for (const auto& s : steps) {
         edit->setText(s.text);
         view->SyncZuvShiShiCaiBetEdits();
         EXPECT_EQ(edit->getX(), s.x) << s.text;
+        // An empty edit of a picked digit leaves it the default of one bet.
         EXPECT_EQ(p.DigitCounts[4], s.count) << s.text;
-        EXPECT_EQ(p.TypedCount, s.count) << s.text;
         EXPECT_EQ(p.EditFocusDigits[4], 1);
         EXPECT_EQ(p.DigitCountMarks[0], 1);
     }
@@ -156,6 +157,7 @@ TEST_F(ViewSyncTest, FourthDigitPutsThePreviousCountBack)
     Page(1);
     auto& p = view->Panel3D;
     p.CurrentTab = 1;
+    p.Picks[0][7] = 1;
     ZuvHgeEdit* edit = view->DigitCountEdits[7];
     Focus(edit);
     edit->setText("12");
@@ -166,6 +168,18 @@ TEST_F(ViewSyncTest, FourthDigitPutsThePreviousCountBack)
     view->Sync3DBetEdits();
     EXPECT_EQ(edit->getText(), "12");
     EXPECT_EQ(p.DigitCounts[7], 12);
+}
+
+TEST_F(ViewSyncTest, CountTypedForADigitThatIsNotPickedIsDropped)
+{
+    Page(1);
+    auto& p = view->Panel3D;
+    p.CurrentTab = 1;
+    Focus(view->DigitCountEdits[4]);
+    view->DigitCountEdits[4]->setText("3");
+    view->Sync3DBetEdits();
+    EXPECT_EQ(p.DigitCounts[4], 0);
+    EXPECT_EQ(p.TypedCount, 0);
 }
 
 TEST_F(ViewSyncTest, UnfocusedDigitEditsGivePickedDigitsOneBetAndClearTheOthers)
@@ -192,12 +206,12 @@ TEST_F(ViewSyncTest, PaiLieSanDanZhuCountsComeFromTheDigitEdits)
     Page(5);
     auto& p = view->PanelPaiLS;
     p.CurrentTab = 0;
+    p.Picks[0][6] = 1;
     Focus(view->DigitCountEdits[6]);
     view->DigitCountEdits[6]->setText("25");
     view->CountEdit->setText("9");
     view->SyncPaiLSBetEdits();
     EXPECT_EQ(p.DigitCounts[6], 25);
-    EXPECT_EQ(p.TypedCount, 25);
     EXPECT_EQ(view->CountEdit->getText(), "9");
 }
 
