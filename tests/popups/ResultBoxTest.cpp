@@ -121,15 +121,11 @@ TEST_F(ResultBox, OkEmptiesAndHidesAndTheNextBatchStartsEmpty)
 
     box.OnCommand(CTiShiScollWiew::IDC_TISHI_CLOSE);
     EXPECT_FALSE(box.isVisible());
-    EXPECT_TRUE(box.ResultTextBox->getText().empty() || box.ResultTextBox->GetLineCount() <= 1);
-    for (size_t i = 0; i < box.ResultTextBox->GetLineCount(); ++i) EXPECT_TRUE(box.ResultTextBox->GetLine(i).empty());
+    EXPECT_EQ(box.ResultTextBox->GetLineCount(), 0u);
 
     box.AddText(L"投注定位:三字定位:1,2,3号1注成功;", kLineColour);
-    size_t nonEmpty = 0;
-    for (size_t i = 0; i < box.ResultTextBox->GetLineCount(); ++i)
-        if (!box.ResultTextBox->GetLine(i).empty()) ++nonEmpty;
-    EXPECT_EQ(nonEmpty, 1u);
-    EXPECT_EQ(box.ResultTextBox->GetLine(box.ResultTextBox->GetLineCount() - 1), L"投注定位:三字定位:1,2,3号1注成功;");
+    ASSERT_EQ(box.ResultTextBox->GetLineCount(), 1u);
+    EXPECT_EQ(box.ResultTextBox->GetLine(0), L"投注定位:三字定位:1,2,3号1注成功;");
 }
 
 TEST_F(ResultBox, OtherIdsAndTimersDoNothing)
