@@ -8,6 +8,7 @@
 namespace {
 
 struct PostedMessage {
+    uint64_t serial;
     CWnd* window;
     UINT message;
     WPARAM wParam;
@@ -20,6 +21,8 @@ struct WindowTimer {
     UINT periodMs;
     uint64_t dueMs;
 };
+
+uint64_t g_nextSerial = 0;
 
 std::deque<PostedMessage>& postQueue()
 {
@@ -52,7 +55,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    postQueue().push_back({this, message, wParam, lParam});
+    postQueue().push_back({g_nextSerial++, this, message, wParam, lParam});
     return TRUE;
 }
 
@@ -109,17 +112,15 @@ UINT CWnd::IsDlgButtonChecked(int id) const
 int AfxPumpPostedMessages()
 {
     auto& queue = postQueue();
-    size_t waiting = queue.size();
+    const uint64_t end = g_nextSerial;
     int delivered = 0;
-    // A handler may post more (or destroy a window, which removes its messages),
-    // so take one message at a time from the front.
-    while (waiting > 0 && !queue.empty()) {
+    // A handler may post more (delivered by the next call) or destroy a window
+    // (which removes its messages), so take one message at a time from the front.
+    while (!queue.empty() && queue.front().serial < end) {
         PostedMessage m = queue.front();
         queue.pop_front();
-        --waiting;
         m.window->SendMessage(m.message, m.wParam, m.lParam);
         ++delivered;
-        waiting = std::min(waiting, queue.size());
     }
     return delivered;
 }

@@ -110,6 +110,37 @@ TEST_F(MessageMapTest, DestroyedWindowLosesItsPostedMessages)
     EXPECT_EQ(kept.closed, 1);
 }
 
+class Destroyer : public CWnd {
+public:
+    DerivedWnd* victim = nullptr;
+    DerivedWnd* reposter = nullptr;
+    LRESULT OnGo(WPARAM, LPARAM)
+    {
+        delete victim;
+        reposter->PostMessage(WM_CLOSE, 0, 0);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Destroyer, CWnd)
+    ON_MESSAGE(WM_USER + 9, OnGo)
+END_MESSAGE_MAP()
+
+TEST_F(MessageMapTest, WindowDestroyedByAHandlerDuringThePump)
+{
+    Destroyer d;
+    DerivedWnd kept;
+    d.victim = new DerivedWnd;
+    d.reposter = &kept;
+    d.PostMessage(WM_USER + 9, 0, 0);
+    d.victim->PostMessage(WM_CLOSE, 0, 0);
+    EXPECT_EQ(AfxPumpPostedMessages(), 1);  // the victim's message went with it
+    EXPECT_EQ(kept.closed, 0);              // posted during the pump: next time
+    EXPECT_EQ(AfxPumpPostedMessages(), 1);
+    EXPECT_EQ(kept.closed, 1);
+}
+
 TEST_F(MessageMapTest, TimersFireWhenDueUntilKilled)
 {
     DerivedWnd w;
