@@ -52,6 +52,9 @@ std::string TextOf(const FixedText<N>& field)
     return std::string(field.bytes, static_cast<size_t>(field.Length()));
 }
 
+// About three centuries of clock.
+constexpr uint64_t kMaxElapsedMs = 10000000000000ULL;
+
 int32_t ToInt32(int64_t v)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -86,9 +89,14 @@ void GameServer::Advance(int64_t nowMs)
         m_clockStarted = true;
         m_originMs = nowMs;
     }
-    const int64_t elapsed = nowMs - m_originMs;
-    if (elapsed > m_elapsedMs)
-        m_elapsedMs = elapsed;
+    // A clock that runs back is held where it was; one that leaps is held to a
+    // few centuries, far from any overflow of the issue arithmetic.
+    if (nowMs > m_originMs) {
+        const uint64_t span = static_cast<uint64_t>(nowMs) - static_cast<uint64_t>(m_originMs);
+        const int64_t elapsed = static_cast<int64_t>(std::min<uint64_t>(span, kMaxElapsedMs));
+        if (elapsed > m_elapsedMs)
+            m_elapsedMs = elapsed;
+    }
     SettleDue();
     PushNews();
 }

@@ -257,3 +257,32 @@ TEST(Conversation, SameSeedSameClockSameBytes)
     EXPECT_EQ(run(11), run(11));
     EXPECT_NE(run(11), run(12));
 }
+
+TEST(Conversation, AClockThatRunsBackOrLeapsFarIsHeld)
+{
+    GameServerOptions o = ServerHarness::DefaultOptions();
+    GameServer server(o);
+    server.Advance(0);
+    server.Advance(-1000);
+    EXPECT_EQ(server.ElapsedMs(), 0);
+    server.Advance(5000);
+    server.Advance(1000);
+    EXPECT_EQ(server.ElapsedMs(), 5000);  // never back
+    server.Advance(INT64_MAX);
+    EXPECT_GT(server.ElapsedMs(), int64_t{1} << 40);
+    EXPECT_LT(server.ElapsedMs(), int64_t{1} << 50);
+    GameServer early(o);
+    early.Advance(INT64_MIN);
+    early.Advance(INT64_MAX);
+    EXPECT_EQ(early.ElapsedMs(), server.ElapsedMs());
+    const uint8_t select[2] = {3, 0};
+    server.OnClientMessage(SUB_C_SELECT_LOTTERY, select, 2);
+    const std::vector<ServerMessage> replies = server.TakeOutgoing();
+    ASSERT_FALSE(replies.empty());
+    tagIssueStart start;
+    bool found = false;
+    for (const ServerMessage& m : replies)
+        found = found || (m.sub == SUB_S_ISSUE_START && protocol::DecodeIssueStart(m.data, start));
+    ASSERT_TRUE(found);
+    EXPECT_GT(start.nSeconds, 0);
+}
