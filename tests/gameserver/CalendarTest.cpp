@@ -1,6 +1,7 @@
 // Issue numbering per lottery kind and the clock-driven issue lifecycle.
 #include <gtest/gtest.h>
 
+#include "client/protocol/IssueText.h"
 #include "platform/gameserver/CivilTime.h"
 #include "platform/gameserver/IssueSchedule.h"
 #include "platform/gameserver/LotteryCalendar.h"
@@ -166,4 +167,27 @@ TEST(IssueSchedule, DefaultPaceDrawsEveryMinuteOrTwo)
     EXPECT_EQ(fast.DrawDelaySeconds(1), 2);
     const IssueSchedule fastest(1, -1);
     EXPECT_EQ(fastest.DrawDelaySeconds(3), 1);
+}
+
+TEST(LotteryCalendar, TheClientReadsBackAndRebuildsEveryIssueText)
+{
+    // The client scans an issue into panel fields and builds the bet's issue
+    // text from them: it must come out as the server wrote it.
+    const LotteryCalendar calendar(At(2015, 12, 31, 21, 30, 0));
+    for (uint16_t kind = 1; kind <= 5; ++kind) {
+        for (int64_t i = -400; i <= 400; i += 3) {
+            const std::string text = calendar.IssueText(kind, i);
+            CString rebuilt;
+            if (kind == 1 || kind == 5) {
+                int number = 0;
+                ASSERT_EQ(protocol::ScanIssueNumber(text.c_str(), number), 1) << text;
+                rebuilt = protocol::BuildIssueText(kind, number, 0);
+            } else {
+                int date = 0, seq = 0;
+                ASSERT_EQ(protocol::ScanDateSequence(kind, text.c_str(), date, seq), 2) << text;
+                rebuilt = protocol::BuildIssueText(kind, date, seq);
+            }
+            EXPECT_EQ(std::string(rebuilt.GetString()), text) << "kind " << kind;
+        }
+    }
 }
