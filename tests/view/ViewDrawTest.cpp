@@ -28,8 +28,8 @@ protected:
     // The text drawn at the given place, or null.
     static const DrawCall* TextAt(const RecordingGraphics& g, const std::string& text, int x, int y)
     {
-        for (const DrawCall& c : g.callsOf(DrawCall::DrawText))
-            if (c.text == text && c.x == x && c.y == y)
+        for (const DrawCall& c : g.calls())
+            if (c.kind == DrawCall::DrawText && c.text == text && c.x == x && c.y == y)
                 return &c;
         return nullptr;
     }
