@@ -1,0 +1,120 @@
+// Shared fixtures of the rendering tests: a software renderer over a plain
+// surface whose pixels the tests read back, and a scratch folder.
+#pragma once
+
+#include "platform/hge/sdl/HgeSdl.h"
+#include "platform/tablehost/render/SdlGraphics.h"
+#include "platform/tablehost/render/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstdint>
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+namespace rendertest
+{
+    // A width x height canvas cleared to a colour, drawn on through SdlGraphics.
+    class Canvas
+    {
+    public:
+        Canvas(int width, int height, uint32_t clearArgb = 0xFFFFFFFFu)
+        {
+            HgeSdl::Install();
+            surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+            renderer = SDL_CreateSoftwareRenderer(surface);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, (clearArgb >> 16) & 0xFF, (clearArgb >> 8) & 0xFF, clearArgb & 0xFF,
+                                   clearArgb >> 24);
+            SDL_RenderClear(renderer);
+            graphics.SetRenderer(renderer, width, height);
+            graphics._beginDraw();
+        }
+        ~Canvas()
+        {
+            HgeSdl::Instance()->DropDeviceTextures();
+            TextCache::Instance().Clear();
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+        Canvas(const Canvas&) = delete;
+        Canvas& operator=(const Canvas&) = delete;
+
+        // 0xAARRGGBB of a pixel, after everything drawn so far.
+        uint32_t Pixel(int x, int y)
+        {
+            SDL_RenderFlush(renderer);
+            return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+        }
+        uint32_t Rgb(int x, int y) { return Pixel(x, y) & 0x00FFFFFFu; }
+
+        // The box around every pixel that differs from the background (x, y,
+        // right, bottom exclusive); w = 0 when nothing was drawn.
+        struct Box
+        {
+            int x = 0, y = 0, right = 0, bottom = 0;
+            int width() const { return right - x; }
+            int height() const { return bottom - y; }
+        };
+        Box Inked(uint32_t backgroundRgb = 0xFFFFFF)
+        {
+            Box box;
+            bool any = false;
+            for (int y = 0; y < surface->h; ++y)
+                for (int x = 0; x < surface->w; ++x)
+                    if (Rgb(x, y) != backgroundRgb) {
+                        if (!any) {
+                            box = {x, y, x + 1, y + 1};
+                            any = true;
+                        }
+                        box.x = std::min(box.x, x);
+                        box.y = std::min(box.y, y);
+                        box.right = std::max(box.right, x + 1);
+                        box.bottom = std::max(box.bottom, y + 1);
+                    }
+            return box;
+        }
+
+        SDL_Surface* surface = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        SdlGraphics graphics;
+    };
+
+    // A fresh folder under the system's temporary folder, removed afterwards.
+    class ScratchDir
+    {
+    public:
+        explicit ScratchDir(const std::string& name)
+        {
+            path = std::filesystem::temp_directory_path() / ("render-tests-" + name + "-" + std::to_string(getpid()));
+            std::filesystem::remove_all(path);
+            std::filesystem::create_directories(path);
+        }
+        ~ScratchDir()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+        std::string File(const std::string& name) const { return (path / name).string(); }
+        std::filesystem::path path;
+    };
+
+    // Writes a PNG of width x height from 0xAARRGGBB pixels.
+    inline bool WritePng(const std::string& file, int width, int height, const uint32_t* pixels);
+}
+
+inline bool rendertest::WritePng(const std::string& file, int width, int height, const uint32_t* pixels)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s)
+        return false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = pixels[y * width + x];
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
