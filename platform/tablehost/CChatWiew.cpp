@@ -1,6 +1,7 @@
 #include "platform/tablehost/CChatWiew.h"
 
 #include "gui/src/actionevent.h"
+#include "gui/src/graphics.h"
 #include "gui/src/widgets/button.h"
 #include "platform/tablehost/CQuickChatWiew.h"
 #include "platform/tablehost/WideGbk.h"
@@ -79,6 +80,13 @@ void CChatWiew::InitResource()
         m_quickChat->InitResource();
         m_quickChat->setVisible(false);
     }
+}
+
+void CChatWiew::draw(gui::Graphics* graphics)
+{
+    graphics->setColor(gui::Color(30, 20, 12, 200));
+    graphics->fillRectangle(gui::Rectangle(0, 0, getWidth(), getHeight()));
+    drawChildren(graphics);
 }
 
 CQuickChatWiew* CChatWiew::CreateQuickChatView()

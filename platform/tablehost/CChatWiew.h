@@ -35,6 +35,8 @@ public:
 
     // Creates the text box, the edit and the buttons; 220 x 200 unless already sized.
     void InitResource() override;
+    // A dark pane behind the lines, then the widgets.
+    void draw(gui::Graphics* graphics) override;
     void OnCommand(int id) override;
     // The buttons' clicks and Enter in the input edit.
     void action(const gui::ActionEvent& event) override;

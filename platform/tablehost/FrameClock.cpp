@@ -1,7 +1,6 @@
 #include "platform/tablehost/FrameClock.h"
 
-#include <chrono>
-#include <thread>
+#include <time.h>
 
 FrameClock::FrameClock(bool virtualTime, int fps) : m_virtual(virtualTime), m_fps(fps > 0 ? fps : 60)
 {
@@ -11,8 +10,9 @@ FrameClock::FrameClock(bool virtualTime, int fps) : m_virtual(virtualTime), m_fp
 
 uint64_t FrameClock::RealMs() const
 {
-    using namespace std::chrono;
-    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
 }
 
 void FrameClock::NextFrame()
@@ -28,7 +28,11 @@ void FrameClock::NextFrame()
     }
     uint64_t elapsed = RealMs() - m_realStart;
     if (elapsed < frameTime)
-        std::this_thread::sleep_for(std::chrono::milliseconds(frameTime - elapsed));
+    {
+        uint64_t wait = frameTime - elapsed;
+        timespec pause{static_cast<time_t>(wait / 1000), static_cast<long>((wait % 1000) * 1000000)};
+        nanosleep(&pause, nullptr);
+    }
     else if (elapsed > frameTime + 250)
         m_frames = elapsed * static_cast<uint64_t>(m_fps) / 1000;   // a long stall: do not race to catch up
     m_now = RealMs() - m_realStart;
