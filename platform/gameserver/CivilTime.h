@@ -17,6 +17,8 @@ struct CivilTime {
     // The calendar date of a day number counted from 1970-01-01.
     static void CivilFromDays(int64_t days, int& year, int& month, int& day);
     static bool IsLeapYear(int year);
+    // Division rounding toward minus infinity (b > 0), for counts before an origin.
+    static int64_t FloorDiv(int64_t a, int64_t b);
     // Day of the year, 1 for 1 January.
     static int DayOfYear(int year, int month, int day);
 

@@ -16,14 +16,6 @@
 
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b)
-{
-    int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-
 // At most maxBytes bytes of a GBK text, never half of a double-byte character.
 std::string CutGbk(const std::string& text, size_t maxBytes)
 {
@@ -429,7 +421,7 @@ void GameServer::QueueSessionTime()
 
 std::string GameServer::DrawTimeText(int64_t msFromOrigin) const
 {
-    const CivilTime t = m_options.startTime.Plus(FloorDiv(msFromOrigin, 1000));
+    const CivilTime t = m_options.startTime.Plus(CivilTime::FloorDiv(msFromOrigin, 1000));
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d %04d-%02d-%02d", t.hour, t.minute, t.second, t.year,
                   t.month, t.day);
@@ -438,7 +430,7 @@ std::string GameServer::DrawTimeText(int64_t msFromOrigin) const
 
 std::string GameServer::BetTimeText(int64_t msFromOrigin) const
 {
-    const CivilTime t = m_options.startTime.Plus(FloorDiv(msFromOrigin, 1000));
+    const CivilTime t = m_options.startTime.Plus(CivilTime::FloorDiv(msFromOrigin, 1000));
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d-%02d %02d:%02d:%02d", t.month, t.day, t.hour, t.minute, t.second);
     return buffer;

@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/gameserver/CivilTime.h"
 #include "platform/gameserver/LotteryCalendar.h"
 
 namespace {
 
 // Seconds from close to draw at the default pace.
 constexpr int kDefaultDrawDelay = 10;
-
-int64_t FloorDiv(int64_t a, int64_t b)
-{
-    int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
 
 }  // namespace
 
@@ -64,7 +57,7 @@ int64_t IssueSchedule::OpenIndexAt(uint16_t kind, int64_t elapsedMs) const
 {
     if (!LotteryCalendar::IsKind(kind))
         return 0;
-    return FloorDiv(elapsedMs, 1000LL * m_seconds[kind]);
+    return CivilTime::FloorDiv(elapsedMs, 1000LL * m_seconds[kind]);
 }
 
 int64_t IssueSchedule::LatestDrawnAt(uint16_t kind, int64_t elapsedMs) const
@@ -72,7 +65,7 @@ int64_t IssueSchedule::LatestDrawnAt(uint16_t kind, int64_t elapsedMs) const
     if (!LotteryCalendar::IsKind(kind))
         return 0;
     // The largest i with (i + 1) * P + D <= elapsed.
-    return FloorDiv(elapsedMs - 1000LL * m_delay[kind], 1000LL * m_seconds[kind]) - 1;
+    return CivilTime::FloorDiv(elapsedMs - 1000LL * m_delay[kind], 1000LL * m_seconds[kind]) - 1;
 }
 
 IssueSchedule::State IssueSchedule::StateAt(uint16_t kind, int64_t index, int64_t elapsedMs) const

@@ -13,14 +13,6 @@ const LotteryKindInfo kKinds[LotteryCalendar::kKindCount] = {
     {5, 3, LotteryKindInfo::Period::None,   0, 0, 120,  0, false, false, 2, 3},  // Pai Lie San
 };
 
-int64_t FloorDiv(int64_t a, int64_t b)
-{
-    int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-
 bool AllDigits(const std::string& text)
 {
     if (text.empty())
@@ -83,12 +75,12 @@ std::string LotteryCalendar::SerialText(const LotteryKindInfo& info, int64_t ser
 {
     switch (info.period) {
     case LotteryKindInfo::Period::Year: {
-        const int64_t year = FloorDiv(serial, info.perPeriod);
+        const int64_t year = CivilTime::FloorDiv(serial, info.perPeriod);
         const int64_t seq = serial - year * info.perPeriod + 1;
         return protocol::BuildIssueText(info.kind, static_cast<int>(year * 1000 + seq), 0).GetString();
     }
     case LotteryKindInfo::Period::Day: {
-        const int64_t day = FloorDiv(serial, info.perPeriod);
+        const int64_t day = CivilTime::FloorDiv(serial, info.perPeriod);
         const int64_t seq = serial - day * info.perPeriod + 1;
         int y = 0, m = 0, d = 0;
         CivilTime::CivilFromDays(day, y, m, d);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "client/protocol/ReplyCodec.h"
 #include "client/protocol/RequestCodec.h"
