@@ -54,7 +54,6 @@ namespace
     struct Probe : gui::Button
     {
         using gui::Button::Button;
-        using gui::Button::isPressed;
     };
 
     TEST(Button, InputSequenceTable)

@@ -36,6 +36,7 @@ namespace
             EXPECT_EQ(image.getPixel(2, 1), gui::Color(255, 0, 254, 255));
             EXPECT_EQ(image.getPixel(0, 0), gui::Color(0x10, 0x20, 0x30, 255));
             EXPECT_EQ(hge.pixel(tex, 1, 0), 0u) << "the write reached the texture";
+            EXPECT_EQ(hge.writableLocks, 1) << "converted under a writable lock";
 
             hgeSprite* sprite = image.getSprite();
             ASSERT_NE(sprite, nullptr);

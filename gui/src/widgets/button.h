@@ -36,9 +36,10 @@ namespace gui
         unsigned int getSpacing() const;
         // Does nothing: a button stays 0 x 0 until its owner sizes it.
         void adjustSize();
+        // Held by the mouse (while over the button) or by Enter / Space.
+        bool isPressed() const;
 
     protected:
-        bool isPressed() const;
 
         std::string mCaption;
         bool mHasMouse;
