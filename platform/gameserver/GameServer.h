@@ -16,6 +16,13 @@
 // The server keeps the player's gold (PlayerGold); the frame library's user
 // record shows it. Everything is deterministic under the options' seed and the
 // clock values passed to Advance.
+//
+// Pace: every lottery runs all the time, one issue after the other; betting on
+// an issue lasts its betting time (3D 120 s, Chongqing 90 s, the platform's own
+// 60 s, Shanghai 120 s, Pai Lie San 120 s, or options.issueSeconds for all),
+// and it is drawn 10 s after it closes (with issueSeconds N: N / 4, 1 to 10 s).
+// Bets are taken on the open issue and, except on Pai Lie San, on the ten after
+// it (the issue picker's rows).
 #pragma once
 
 #include <cstddef>
