@@ -1,10 +1,6 @@
 #include "panels/PanelDrawing.h"
 
-
-#if __has_include("client/tools/CTools.h")
 #include "client/tools/CTools.h"
-#define PANELS_HAVE_CTOOLS 1
-#endif
 
 namespace panels
 {
@@ -53,13 +49,7 @@ namespace panels
 
     std::string WrapBetText(const CString& text, int maxWidth, int charWidth)
     {
-#ifdef PANELS_HAVE_CTOOLS
         CTools tools;
-        return std::string(tools.WrapText(text.GetString(), maxWidth, charWidth));
-#else
-        (void)maxWidth;
-        (void)charWidth;
-        return text.str();
-#endif
+        return tools.WrapText(text.GetString(), maxWidth, charWidth).str();
     }
 }
