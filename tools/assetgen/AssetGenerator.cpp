@@ -472,8 +472,8 @@ void AssetGenerator::DrawNote(AssetPainter& p)
     p.RoundBox(0, 0, w, h, 8, 0xFFFFF8E8u, 0xFFF6E8C8u);
     p.RoundFrame(0, 0, w, h, 8, 1, kGoldDark);
     p.Text(10, 8, U(u8"注：大小单双玩法说明"), 14, kRed, 0, true);
-    p.Text(10, 30, U(u8"大：5~9；小：0~4；单：1、3、5、7、9；双：0、2、4、6、8"), 12, kBrown);
-    p.Text(10, 50, U(u8"质：1、2、3、5、7；合：0、4、6、8、9"), 12, kBrown);
+    p.Text(10, 30, U(u8"大：5~9　小：0~4　单：13579　双：02468"), 12, kBrown);
+    p.Text(10, 50, U(u8"质：12357　合：04689"), 12, kBrown);
     p.Text(10, 70, U(u8"和数按其个位数判断，赔率 1.95 倍"), 12, kBrown);
 }
 

@@ -30,7 +30,7 @@ const std::vector<AssetEntry>& AssetManifest::Entries()
         {"Image/BT_Time_ZUVSSC.png", K::TimeTitle, 520, 85, 1, 1, U(u8"距本期投注截止还有"), nullptr, 68},
         {"Image/shanghaiImage/BT_Time_SHSSC.png", K::TimeTitle, 520, 85, 1, 1, U(u8"距本期投注截止还有"), nullptr, 65},
         {"Image/QiTime.png", K::IssueBar, 680, 40, 1, 1, U(u8"第"), U(u8"期  正在销售"), 0},
-        {"Image/LessTime.png", K::IssueSeqLabel, 180, 40, 1, 1, U(u8"今日第"), U(u8"期"), 0},
+        {"Image/LessTime.png", K::IssueSeqLabel, 180, 40, 1, 1, U(u8"第"), U(u8"期"), 0},
         {"Image/Jiezhi.png", K::IssueSeqLabel, 180, 40, 1, 1, U(u8"第"), U(u8"期 已截止"), 1},
         {"Image/shuoming_3D.png", K::Rules, 960, 660, 1, 1, U(u8"福彩3D"), nullptr, 3},
         {"Image/shuoming_SSC.png", K::Rules, 960, 660, 1, 1, U(u8"重庆时时彩"), nullptr, 5},
