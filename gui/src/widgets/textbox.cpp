@@ -81,10 +81,15 @@ namespace gui
         return static_cast<unsigned int>(mTextRows.size());
     }
 
+    bool TextBox::hasCaretRow() const
+    {
+        return mCaretRow >= 0 && mCaretRow < static_cast<int>(mTextRows.size());
+    }
+
     unsigned int TextBox::getCaretPosition() const
     {
         unsigned int pos = 0;
-        for (int row = 0; row < mCaretRow; ++row)
+        for (int row = 0; row < mCaretRow && row < static_cast<int>(mTextRows.size()); ++row)
             pos += static_cast<unsigned int>(mTextRows[static_cast<std::size_t>(row)].size());
         return pos + static_cast<unsigned int>(mCaretColumn);
     }
@@ -176,6 +181,8 @@ namespace gui
 
     void TextBox::scrollToCaret()
     {
+        if (!hasCaretRow())
+            return;
         Rectangle scroll;
         const std::string& row = mTextRows[static_cast<std::size_t>(mCaretRow)];
         scroll.x = getFont()->getWidth(row.substr(0, static_cast<std::size_t>(mCaretColumn)));
@@ -196,7 +203,7 @@ namespace gui
             graphics->fillRectangle(Rectangle(0, 0, getWidth(), getHeight()));
         }
 
-        if (isFocused() && isEditable())
+        if (isFocused() && isEditable() && hasCaretRow())
         {
             const std::string& row = mTextRows[static_cast<std::size_t>(mCaretRow)];
             drawCaret(graphics, font->getWidth(row.substr(0, static_cast<std::size_t>(mCaretColumn))),
@@ -218,7 +225,7 @@ namespace gui
 
     void TextBox::mousePressed(MouseEvent& mouseEvent)
     {
-        if (mouseEvent.getButton() != MouseEvent::LEFT)
+        if (mouseEvent.getButton() != MouseEvent::LEFT || mTextRows.empty())
             return;
 
         const int h = getFont()->getHeight();
@@ -245,6 +252,13 @@ namespace gui
 
     void TextBox::keyPressed(KeyEvent& keyEvent)
     {
+        if (!hasCaretRow())
+        {
+            adjustSize();
+            keyEvent.consume();
+            return;
+        }
+
         const int key = keyEvent.getKey().getValue();
         std::string& row = mTextRows[static_cast<std::size_t>(mCaretRow)];
         const int rowLength = static_cast<int>(row.size());

@@ -46,6 +46,9 @@ namespace gui
         bool isOpaque() const;
 
     protected:
+        // The caret row exists (a derived box may have emptied the rows).
+        bool hasCaretRow() const;
+
         std::vector<std::string> mTextRows;
         int mCaretColumn;
         int mCaretRow;
