@@ -265,6 +265,8 @@ bool CTablehostDlg::PlayHgeGameSound(const char* path, bool loop, int volume, bo
     (void)stopOthers;
     if (path == nullptr || !m_enableSound)
         return false;
+    m_lastSound = path;
+    ++m_soundCount;
     return SdlSound::Instance().PlaySound(path, loop, volume);
 }
 

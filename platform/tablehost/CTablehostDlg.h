@@ -103,6 +103,9 @@ public:
     bool IsEnableSound() const { return m_enableSound; }
     void EnableSound(bool enable);
     bool IsAllowUserLookon() const { return m_allowLookon; }
+    // The last effect asked for with PlayHgeGameSound, and how many were asked for.
+    const std::string& GetLastGameSound() const { return m_lastSound; }
+    int GetGameSoundCount() const { return m_soundCount; }
     void AllowUserLookon(DWORD userId, bool allow);
 
     void SetZuvGameView(CZuvTablehostView* view);
@@ -158,4 +161,6 @@ private:
     WORD m_clockChair = 0;
     UINT m_clockId = 0;
     UINT m_clockLeft = 0;
+    std::string m_lastSound;
+    int m_soundCount = 0;
 };
