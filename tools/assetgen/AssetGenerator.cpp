@@ -446,6 +446,10 @@ void AssetGenerator::DrawBox(AssetPainter& p, const AssetEntry& e)
         // Odds box: red, for white text.
         p.RoundBox(0, 0, w, h, 8, kRedLight, kRed);
         p.RoundFrame(0, 0, w, h, 8, 2, kGold);
+    } else if (e.variant == 3) {
+        // Count box: a tan well, so that a white 0 shows faintly and counts plainly.
+        p.RoundBox(0, 0, w, h, 5, 0xFFD2BC8Cu, 0xFFE4D4AEu);
+        p.RoundFrame(0, 0, w, h, 5, 1, kGoldDark);
     } else {
         p.RoundBox(0, 0, w, h, std::min(6, h / 3), kWhite, 0xFFF6EEDCu);
         p.RoundFrame(0, 0, w, h, std::min(6, h / 3), 1, kGoldDark);

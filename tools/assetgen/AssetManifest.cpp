@@ -83,7 +83,7 @@ const std::vector<AssetEntry>& AssetManifest::Entries()
         {"Image/lingjiangType.png", K::ClaimHalves, 80, 30, 2, 1, U(u8"未开奖"), U(u8"已领奖"), 0},
 
         // Boxes
-        {"Image/Betcount.png", K::Box, 50, 28, 1, 1, nullptr, nullptr, 0},
+        {"Image/Betcount.png", K::Box, 50, 28, 1, 1, nullptr, nullptr, 3},
         {"Image/OddsBG.png", K::Box, 54, 44, 1, 1, nullptr, nullptr, 2},
         {"Image/BetXinxiKuang_0.png", K::Box, 180, 30, 1, 1, nullptr, nullptr, 0},
         {"Image/BetXinxiKuang_1.png", K::Box, 550, 30, 1, 1, nullptr, nullptr, 0},
