@@ -23,6 +23,19 @@ using testsupport::DrawCall;
 
 namespace
 {
+    // Widgets destroyed at exit, after main: they still find the live-widget
+    // list and the default font (made on first use, never destroyed).
+    struct LateTree
+    {
+        LateTree()
+        {
+            top.add(&child);
+            (void)child.getFont()->getHeight();
+        }
+        gui::Container top;
+        Leaf child;
+    } gLateTree;
+
     TEST(Widget, Defaults)
     {
         Leaf w;
