@@ -273,8 +273,14 @@ TEST_F(BetList, HeightFollowsTheRowCountButNeverBelowFiveRows)
         EXPECT_EQ(box->getWidth(), box->RowImage->getWidth());
         for (int r = 0; r < c.rows; ++r) EXPECT_TRUE(box->DeleteButtons[r]->isVisible()) << r;
     }
-    // The viewport stays five rows tall.
+    // The viewport stays five rows tall; seven rows scroll by two.
     EXPECT_EQ(list.ScrollArea->getHeight(), 5 * rowHeight);
+    box->RowCount = 7;
+    box->UpdateLayout();
+    EXPECT_EQ(list.ScrollArea->getVerticalMaxScroll(), 2 * rowHeight);
+    box->RowCount = 4;
+    box->UpdateLayout();
+    EXPECT_EQ(list.ScrollArea->getVerticalMaxScroll(), 0);
 }
 
 TEST_F(BetList, FourRowsShowFourDeleteButtons)
