@@ -83,3 +83,23 @@ TEST(SdlDisplayTest, UnwritableScreenshotIsSaid)
     EXPECT_FALSE(display.SaveScreenshot("/nonexistent-dir/x/shot.png"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("/nonexistent-dir/x/shot.png"), std::string::npos);
 }
+
+TEST(SdlDisplayTest, WindowWithoutADesktopIsRefusedPlainly)
+{
+    // SDL would fall back to its invisible offscreen driver: that is no window.
+    const char* old = getenv("SDL_VIDEODRIVER");
+    std::string saved = old ? old : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlDisplay display;
+    testing::internal::CaptureStderr();
+    bool opened = display.Open(false);
+    std::string said = testing::internal::GetCapturedStderr();
+    if (saved.empty())
+        unsetenv("SDL_VIDEODRIVER");
+    else
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(display.IsOpen());
+    EXPECT_NE(display.Error().find("no display"), std::string::npos) << display.Error();
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+}

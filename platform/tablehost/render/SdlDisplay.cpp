@@ -52,6 +52,15 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
         }
         mOwnsVideo = true;
     }
+    if (!headless) {
+        // Without X11 or Wayland, SDL quietly falls back to a driver that shows
+        // nothing: a window nobody can see is no window.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        std::string name = driver ? driver : "";
+        if (name == "offscreen" || name == "dummy" || name.empty())
+            return Fail("no display available (no desktop could be reached; SDL offers only its '" + name +
+                        "' video driver); without a desktop run the client with --headless");
+    }
 
     std::string utf8Title = GbkText::ToUtf8(title);
     Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
