@@ -42,6 +42,9 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Else SDL shows the offscreen window's surface through an OpenGL
+        // texture, i.e. a second, emulated GPU pass per frame for nothing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -141,10 +144,15 @@ void SdlDisplay::EndFrame()
     mInFrame = false;
     SDL_SetRenderTarget(mRenderer, nullptr);
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(mRenderer);
-    SDL_RenderCopy(mRenderer, mFrame, nullptr, nullptr);
-    SDL_RenderPresent(mRenderer);
+    if (!mHeadless) {
+        // Nobody looks at a headless window: its frames stay in the frame picture.
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+        SDL_RenderCopy(mRenderer, mFrame, nullptr, nullptr);
+        SDL_RenderPresent(mRenderer);
+    } else {
+        SDL_RenderFlush(mRenderer);
+    }
     ++mFrames;
 }
 

@@ -53,7 +53,8 @@ public:
     // Starts a frame: clears it to the colour given (0xRRGGBB) and returns
     // the surface with its whole-window clip area pushed.
     SdlGraphics* BeginFrame(unsigned int clearRgb = 0x000000);
-    // Ends the frame and shows it in the window.
+    // Ends the frame and shows it in the window (a headless display keeps it
+    // for the screenshot only).
     void EndFrame();
     // Frames finished so far.
     unsigned long FrameCount() const { return mFrames; }
