@@ -126,34 +126,37 @@ void SplitCountdown(int32_t seconds, int32_t (&parts)[4])
 
 } // namespace
 
+void CZuvGameClientView::StartCountdown(int kind)
+{
+    WithViewPanel(*this, kind, [this](auto& panel, const ViewKindInfo& info) {
+        SplitCountdown(panel.CloseCountdown, panel.CountdownParts);
+        SetTimer(info.closeTimer, 1000);
+    });
+}
+
 void CZuvGameClientView::StartCountdown3D()
 {
-    SplitCountdown(Panel3D.CloseCountdown, Panel3D.CountdownParts);
-    SetTimer(IDT_CLOSE_3DCAI, 1000);
+    StartCountdown(VIEW_3DCAI);
 }
 
 void CZuvGameClientView::StartCountdownChongQing()
 {
-    SplitCountdown(PanelChongQing.CloseCountdown, PanelChongQing.CountdownParts);
-    SetTimer(IDT_CLOSE_CHONGQING, 1000);
+    StartCountdown(VIEW_CHONGQING);
 }
 
 void CZuvGameClientView::StartCountdownZuvShiShiCai()
 {
-    SplitCountdown(PanelZuvShiShiCai.CloseCountdown, PanelZuvShiShiCai.CountdownParts);
-    SetTimer(IDT_CLOSE_ZUVSHISHICAI, 1000);
+    StartCountdown(VIEW_ZUVSHISHICAI);
 }
 
 void CZuvGameClientView::StartCountdownShangHai()
 {
-    SplitCountdown(PanelShangHai.CloseCountdown, PanelShangHai.CountdownParts);
-    SetTimer(IDT_CLOSE_SHANGHAI, 1000);
+    StartCountdown(VIEW_SHANGHAI);
 }
 
 void CZuvGameClientView::StartCountdownPaiLS()
 {
-    SplitCountdown(PanelPaiLS.CloseCountdown, PanelPaiLS.CountdownParts);
-    SetTimer(IDT_CLOSE_PAILS, 1000);
+    StartCountdown(VIEW_PAILS);
 }
 
 void CZuvGameClientView::StartMatchEndCountdown()

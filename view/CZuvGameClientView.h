@@ -145,6 +145,8 @@ public:
     void StartCountdownPaiLS();
     void StartMatchEndCountdown();
     void OpenMyGuessPage();
+    // Splits the close countdown of a lottery for display and starts its timer.
+    void StartCountdown(int kind);
 
     // ---- Parts of the frame ---------------------------------------------
     void CreateBetEdits();

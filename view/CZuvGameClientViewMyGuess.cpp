@@ -5,6 +5,7 @@
 #include "view/CZuvGameClientView.h"
 #include "view/CZuvGameClientViewMessages.h"
 #include "view/CZuvGameClientViewText.h"
+#include "view/ViewKindTable.h"
 
 namespace {
 
@@ -12,14 +13,11 @@ namespace {
 // lottery kinds 3, 2, 4, 1 and 5.
 uint16_t MyBetsTabForPage(int viewKind)
 {
-    switch (viewKind) {
-    case VIEW_CHONGQING: return 1;
-    case VIEW_ZUVSHISHICAI: return 0;
-    case VIEW_SHANGHAI: return 2;
-    case VIEW_PAILS: return 4;
-    case VIEW_MYGUESS: return 0;
-    default: return viewKind <= VIEW_3DCAI ? 3 : 2;
-    }
+    if (const ViewKindInfo* info = ViewKindInfoFor(viewKind))
+        return static_cast<uint16_t>(info->myBetsTab);
+    if (viewKind == VIEW_MYGUESS)
+        return 0;
+    return viewKind < VIEW_3DCAI ? 3 : 2;
 }
 
 void SetShown(ZuvHgeButton* button, bool shown)

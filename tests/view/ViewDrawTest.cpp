@@ -100,6 +100,7 @@ TEST_F(ViewDrawTest, ConfirmButtonFollowsTheVerdictOfThePanel)
     Page(2);
     view->BetListWnd.setVisible(true);
     auto& p = view->PanelChongQing;
+    std::vector<bool> verdicts;
     for (LONG gold : {0, 100000000}) {
         tagUserData user{};
         user.lGold = gold;
@@ -108,16 +109,22 @@ TEST_F(ViewDrawTest, ConfirmButtonFollowsTheVerdictOfThePanel)
         p.PickCount = 2;
         p.Picks[0][1] = 1;
         p.Picks[0][2] = 1;
-        view->bt_BetOK->setEnabled(true);
-        view->BetListWnd.ContinueButton->setEnabled(false);
+        // Start each frame from the opposite of the expected verdict.
+        view->bt_BetOK->setEnabled(gold == 0);
+        view->BetListWnd.ContinueButton->setEnabled(gold == 0);
+        view->BetListWnd.MultiplyButton->setEnabled(gold == 0);
+        view->BetListWnd.ListBettingClosed = gold == 0 ? 0 : 1;
         RecordingGraphics g(1000, 700);
         view->draw(&g);
         const bool allowed = p.BetAllowed != 0;
+        verdicts.push_back(allowed);
         EXPECT_EQ(OwnEnabled(view->bt_BetOK), allowed) << gold;
         EXPECT_EQ(OwnEnabled(view->BetListWnd.ContinueButton), allowed) << gold;
         EXPECT_EQ(OwnEnabled(view->BetListWnd.MultiplyButton), allowed) << gold;
         EXPECT_EQ(view->BetListWnd.ListBettingClosed, allowed ? 0 : 1) << gold;
     }
+    // Too little gold for the bet is refused, enough is allowed.
+    EXPECT_EQ(verdicts, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ViewDrawTest, OnlyTheChongqingPageDrivesTheBetList)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/view/ViewFixture.h"
+#include "view/CZuvGameClientViewPanels.h"
 
 namespace {
 
@@ -122,6 +123,44 @@ TEST(ViewLifetime, ViewWithoutInitResourceIsDestroyedCleanly)
     auto v = std::make_unique<CZuvGameClientView>();
     v.reset();
     SUCCEED();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewTest, CountdownStartersSplitTheSecondsAndStartTheLotteryTimer)
+{
+    const struct {
+        int kind;
+        unsigned timer;
+        void (CZuvGameClientView::*start)();
+    } cases[] = {{1, 100, &CZuvGameClientView::StartCountdown3D},
+                 {2, 101, &CZuvGameClientView::StartCountdownChongQing},
+                 {3, 104, &CZuvGameClientView::StartCountdownZuvShiShiCai},
+                 {4, 105, &CZuvGameClientView::StartCountdownShangHai},
+                 {5, 106, &CZuvGameClientView::StartCountdownPaiLS}};
+    for (const auto& c : cases) {
+        WithViewPanel(*view, c.kind, [&](auto& panel, const ViewKindInfo&) {
+            panel.CloseCountdown = 90061;  // 1 day, 1 hour, 1 minute and 1 second
+            (view.get()->*c.start)();
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(panel.CountdownParts[i], 1) << c.kind << " part " << i;
+        });
+        EXPECT_TRUE(view->IsTimerRunning(c.timer)) << c.kind;
+    }
+    view->StartMatchEndCountdown();
+    EXPECT_TRUE(view->IsTimerRunning(107));
+}
+
+TEST_F(ViewTest, CountdownOfNoSecondsSplitsToZeroAndStillStarts)
+{
+    view->PanelShangHai.CloseCountdown = 0;
+    view->PanelShangHai.CountdownParts[0] = 9;
+    view->StartCountdownShangHai();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(view->PanelShangHai.CountdownParts[i], 0);
+    EXPECT_TRUE(view->IsTimerRunning(105));
 }
 
 } // namespace
