@@ -14,15 +14,9 @@ namespace panels
             return new ZuvHgeFont(face, size, flag1, flag2, flag3);
         }
 
-        void DefaultDrawText(ZuvHgeFont* font, gui::Graphics* g, const std::string& text, int x, int y,
-                             int alignment)
-        {
-            font->drawString(g, text, x, y, alignment);
-        }
-
         AssetHooks& Hooks()
         {
-            static AssetHooks hooks{DefaultCreateImage, DefaultCreateFont, DefaultDrawText};
+            static AssetHooks hooks{DefaultCreateImage, DefaultCreateFont};
             return hooks;
         }
     }
@@ -32,7 +26,6 @@ namespace panels
         AssetHooks& h = Hooks();
         h.createImage = hooks.createImage ? hooks.createImage : DefaultCreateImage;
         h.createFont = hooks.createFont ? hooks.createFont : DefaultCreateFont;
-        h.drawText = hooks.drawText ? hooks.drawText : DefaultDrawText;
     }
 
     void ResetAssetHooks() { SetAssetHooks(AssetHooks{}); }
@@ -52,6 +45,6 @@ namespace panels
     {
         if (font == nullptr || g == nullptr)
             return;
-        Hooks().drawText(font, g, text, x, y, alignment);
+        font->drawString(g, text, x, y, alignment);
     }
 }

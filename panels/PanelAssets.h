@@ -1,8 +1,8 @@
 // Where the panels and CGameResource get their images and fonts from, and
 // how they draw text. By default images are ZuvHgeImage objects loaded from
 // their path and fonts ZuvHgeFont objects; a test may install other hooks
-// (for instance images of chosen sizes that need no file, and a text
-// recorder) before the panels load.
+// (for instance images of chosen sizes that need no file) before the panels
+// load.
 #pragma once
 
 #include <string>
@@ -24,9 +24,6 @@ namespace panels
         ZuvHgeImage* (*createImage)(const std::string& path) = nullptr;
         // Returns a new font of a face (GBK), a size and three switches.
         ZuvHgeFont* (*createFont)(const std::string& face, int size, int flag1, int flag2, int flag3) = nullptr;
-        // Draws a text (GBK) with its top left at (x, y); alignment as the font's.
-        void (*drawText)(ZuvHgeFont* font, gui::Graphics* g, const std::string& text, int x, int y,
-                         int alignment) = nullptr;
     };
 
     // Installs hooks; a null member selects the default for that member.
@@ -39,6 +36,7 @@ namespace panels
     // A font, coloured once with SetColor(colour, -1).
     ZuvHgeFont* CreateFont(const std::string& face, int size, int flag1, int flag2, int flag3,
                            const gui::Color& color);
-    // A text in a font; nothing without a font.
+    // A text (GBK) in a font with its top at y; alignment as the font's.
+    // Nothing without a font.
     void DrawText(ZuvHgeFont* font, gui::Graphics* g, const std::string& text, int x, int y, int alignment = 0);
 }

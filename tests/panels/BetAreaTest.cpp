@@ -505,3 +505,57 @@ TYPED_TEST(GridArea, BetInformationListsTheCellsWithCounts)
     EXPECT_EQ(drawn, text);
     EXPECT_GT(this->g.callsOf(testsupport::DrawCall::DrawText).size(), before);
 }
+
+// ---- the DanZhu layout per panel ----------------------------------------
+
+TYPED_TEST(BetArea, DanZhuLayoutOfThePanel)
+{
+    using P = TypeParam;
+    constexpr const PanelTraits& T = P::kTraits;
+    auto& p = this->p();
+    p.OddsHover = 1;
+    this->Frame(kDanZhu);
+    const int ballY = 286 + T.rowOffsetDanZhu;
+    const auto white = this->g.of(p.Resources.Ball_white);
+    ASSERT_EQ(white.size(), 10u);
+    for (int d = 0; d < 10; ++d)
+    {
+        EXPECT_EQ(white[d].x, 118 + 57 * d);
+        EXPECT_EQ(white[d].y, ballY);
+        EXPECT_EQ(white[d].srcX, d * (p.Resources.Ball_white->getWidth() / 10));
+    }
+    EXPECT_EQ(this->g.of(p.Resources.OddsBG).at(9).y, T.danZhu.oddsBoxY);
+    EXPECT_EQ(this->g.of(p.Resources.Betcount).at(9).y, T.danZhu.countBoxY);
+    ASSERT_NE(this->g.findText("选号:"), nullptr);
+    EXPECT_EQ(this->g.findText("选号:")->y, ballY + 10);
+    // The bet list's frame: the panel's own on the five-digit panels.
+    if constexpr (T.danZhu.infoUsesPanelImage)
+    {
+        ASSERT_EQ(this->g.of(p.BetInfoImage).size(), 1u);
+        EXPECT_EQ(this->g.of(p.BetInfoImage)[0].y, 508);
+        EXPECT_TRUE(this->g.of(p.Resources.BetXinxiKuang_2).empty());
+    }
+    else
+    {
+        ASSERT_EQ(this->g.of(p.Resources.BetXinxiKuang_2).size(), 1u);
+        EXPECT_EQ(this->g.of(p.Resources.BetXinxiKuang_2)[0].y, T.danZhu.infoImage.y);
+    }
+    if constexpr (T.hasQuickPicks)
+    {
+        for (int q = 0; q < 7; ++q)
+        {
+            const auto b = this->g.of(p.QuickPickImages[q]);
+            ASSERT_EQ(b.size(), 1u);
+            EXPECT_EQ(b[0].x, 115 + 70 * q);
+            EXPECT_EQ(b[0].y, T.danZhu.quickPickY);
+            EXPECT_EQ(b[0].srcX, p.QuickPickImages[q]->getWidth() * p.QuickPickStates[q] / 3);
+        }
+        EXPECT_TRUE(this->Has("快选:"));
+    }
+    if constexpr (T.hintDanZhu != nullptr)
+    {
+        EXPECT_TRUE(this->Has(T.hintDanZhu));
+    }
+    ASSERT_EQ(this->g.of(p.Resources.Accoosebg).size(), 1u);
+    EXPECT_EQ(this->g.of(p.Resources.Accoosebg)[0].y, T.danZhu.oddsBox.y);
+}
