@@ -184,7 +184,7 @@ void CZuvGameClientView::CreateBetEdits()
         for (int column = 1; column <= 6; ++column) {
             ZuvHgeEdit* edit = NewCountEdit();
             GridCountEdits[row][column - 1] = edit;
-            add(edit, kGridColumnX[column] + 13, kGridRowY[row] + 5);
+            add(edit, panels::kGridColumnX[column] + kGridEditInsetX, panels::kGridRowY[row] + kGridEditInsetY);
             edit->addActionListener(this);
             edit->setVisible(false);
         }

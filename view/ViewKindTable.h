@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
+#include "panels/PanelTraits.h"
+
 struct ViewKindInfo {
     int kind;                      // LotteryKind 1..5
-    // Grid of big/small cells: rows of the panel (0: no grid) and, per row,
-    // how many of the columns 单 双 大 小 质 合 (from the left) the lottery uses.
+    // Rows of the panel's big/small grid (0: no grid).
     int gridRows;
-    uint8_t gridColumnsInUse[7];
     int gridTab;                   // tab fed by the grid edits, -1 none
     int digitTab;                  // tab fed by the ten digit edits
     int digitEditY;                // row of the digit edits in the kind's layout
@@ -31,15 +31,25 @@ struct ViewKindInfo {
 
 inline constexpr ViewKindInfo kViewKinds[5] = {
     // 3D
-    {1, 7, {6, 6, 6, 2, 2, 2, 4}, 0, 1, 421, false, 2, 5, "2015355", 7, 3, 100},
+    {.kind = 1, .gridRows = 7, .gridTab = 0, .digitTab = 1, .digitEditY = 421,
+     .countEditMarksEditing = false, .defaultCountTabFirst = 2, .defaultCountTabLast = 5,
+     .placeholderIssue = "2015355", .betIssueWidth = 7, .myBetsTab = 3, .closeTimer = 100},
     // Chongqing
-    {2, 6, {6, 6, 6, 6, 6, 4, 0}, 0, 1, 461, true, 1, 5, "20150105005", 11, 1, 101},
+    {.kind = 2, .gridRows = 6, .gridTab = 0, .digitTab = 1, .digitEditY = 461,
+     .countEditMarksEditing = true, .defaultCountTabFirst = 1, .defaultCountTabLast = 5,
+     .placeholderIssue = "20150105005", .betIssueWidth = 11, .myBetsTab = 1, .closeTimer = 101},
     // the platform's own Shi Shi Cai
-    {3, 6, {6, 6, 6, 6, 6, 4, 0}, 0, 1, 461, true, 1, 5, "20150105595", 11, 0, 104},
+    {.kind = 3, .gridRows = 6, .gridTab = 0, .digitTab = 1, .digitEditY = 461,
+     .countEditMarksEditing = true, .defaultCountTabFirst = 1, .defaultCountTabLast = 5,
+     .placeholderIssue = "20150105595", .betIssueWidth = 11, .myBetsTab = 0, .closeTimer = 104},
     // Shanghai
-    {4, 7, {6, 6, 6, 2, 2, 2, 4}, 0, 1, 421, false, 2, 5, "2015123121", 10, 2, 105},
+    {.kind = 4, .gridRows = 7, .gridTab = 0, .digitTab = 1, .digitEditY = 421,
+     .countEditMarksEditing = false, .defaultCountTabFirst = 2, .defaultCountTabLast = 5,
+     .placeholderIssue = "2015123121", .betIssueWidth = 10, .myBetsTab = 2, .closeTimer = 105},
     // Pai Lie San: no grid; the digit edits feed its DanZhu tab 0
-    {5, 0, {0, 0, 0, 0, 0, 0, 0}, -1, 0, 401, false, 1, 4, "", 0, 4, 106},
+    {.kind = 5, .gridRows = 0, .gridTab = -1, .digitTab = 0, .digitEditY = 401,
+     .countEditMarksEditing = false, .defaultCountTabFirst = 1, .defaultCountTabLast = 4,
+     .placeholderIssue = "", .betIssueWidth = 0, .myBetsTab = 4, .closeTimer = 106},
 };
 
 // The entry of a lottery page, or null for any other page.
@@ -48,16 +58,16 @@ inline constexpr const ViewKindInfo* ViewKindInfoFor(int kind)
     return (kind >= 1 && kind <= 5) ? &kViewKinds[kind - 1] : nullptr;
 }
 
-// A grid cell (row, column index 0..5) that the lottery uses.
+// A grid cell (row, column index 0..5, for 单 双 大 小 质 合) that the lottery uses.
 inline constexpr bool ViewKindUsesGridCell(const ViewKindInfo& info, int row, int column)
 {
-    return row >= 0 && row < 7 && column >= 0 && column < info.gridColumnsInUse[row];
+    return column >= 0 && column < panels::GridColumnsInRow(info.gridRows, row);
 }
 
-// Where the grid count edits sit: x of columns 1..6 (entry 0 unused) and y of rows 0..6,
-// before the edit's own inset of (13, 5).
-inline constexpr int kGridColumnX[7] = {57, 140, 237, 334, 431, 528, 625};
-inline constexpr int kGridRowY[7] = {310, 347, 384, 420, 457, 493, 530};
+// Where the grid count edits sit: the grid's column x (columns 1..6) and row y,
+// plus the edit's own inset.
+constexpr int kGridEditInsetX = 13;
+constexpr int kGridEditInsetY = 5;
 
 // x of digit edit k while it is empty.
 inline constexpr int ViewKindDigitEditX(int digit) { return 140 + 57 * digit; }

@@ -205,6 +205,17 @@ TEST_F(ViewTest, ChongqingGridLeavesRowFiveWithFourCellsAndNoRowSix)
     }
 }
 
+TEST_F(ViewTest, ThreeDigitGridKeepsOddEvenOnTheSumsAndFourCellsOnTheTotal)
+{
+    InitOnPage(1);
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_TRUE(view->GridCountEdits[2][c]->isVisible());
+        for (int r = 3; r <= 5; ++r)
+            EXPECT_EQ(view->GridCountEdits[r][c]->isVisible(), c < 2) << r << "," << c;
+        EXPECT_EQ(view->GridCountEdits[6][c]->isVisible(), c < 4);
+    }
+}
+
 TEST_F(ViewTest, PlaceholderIssuesFillThePanelOfTheKind)
 {
     InitOnPage(1);
