@@ -5,6 +5,7 @@
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <vector>
@@ -111,6 +112,16 @@ TEST(DataRootTest, NamesAreMappedOntoTheRoot)
     EXPECT_EQ(DataRoot::Resolve("/abs/file.png"), "/abs/file.png");
     EXPECT_EQ(DataRoot::Resolve("other/x.txt"), "/data/other/x.txt");
     DataRoot::Set("");
+    {
+        // Either the data folder itself or the folder that holds Morvaleth/.
+        ScratchDir dir("root");
+        std::filesystem::create_directories(dir.path / "Morvaleth" / "Image");
+        DataRoot::Set(dir.path.string());
+        EXPECT_EQ(DataRoot::Get(), (dir.path / "Morvaleth").string());
+        DataRoot::Set((dir.path / "Morvaleth").string());
+        EXPECT_EQ(DataRoot::Get(), (dir.path / "Morvaleth").string());
+        DataRoot::Set("");
+    }
     // By default: Morvaleth/ beside the executable.
     std::string root = DataRoot::Get();
     EXPECT_EQ(root.substr(root.size() - 10), "/Morvaleth");

@@ -1,6 +1,7 @@
 #include "platform/tablehost/render/DataRoot.h"
 
 #include <climits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -9,6 +10,12 @@ namespace
     {
         static std::string root;
         return root;
+    }
+
+    bool IsDirectory(const std::string& path)
+    {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
 
     std::string StripTrailingSlashes(std::string path)
@@ -21,7 +28,16 @@ namespace
 
 void DataRoot::Set(const std::string& directory)
 {
-    RootOverride() = directory.empty() ? std::string() : StripTrailingSlashes(directory);
+    if (directory.empty()) {
+        RootOverride().clear();
+        return;
+    }
+    std::string root = StripTrailingSlashes(directory);
+    // A folder that holds Morvaleth/ (and is not itself the data folder) means
+    // the Morvaleth/ inside it.
+    if (IsDirectory(root + "/Morvaleth") && !IsDirectory(root + "/Image"))
+        root += "/Morvaleth";
+    RootOverride() = root;
 }
 
 std::string DataRoot::Get()

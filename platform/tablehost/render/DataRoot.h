@@ -9,8 +9,10 @@
 class DataRoot
 {
 public:
-    // The folder that plays the part of "Morvaleth/". An empty text goes back
-    // to the default (Morvaleth/ beside the executable).
+    // The folder that plays the part of "Morvaleth/", or a folder that holds
+    // Morvaleth/ (then the one inside is taken, unless the folder has an
+    // Image/ of its own). An empty text goes back to the default (Morvaleth/
+    // beside the executable).
     static void Set(const std::string& directory);
     static std::string Get();
 
