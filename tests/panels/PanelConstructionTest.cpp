@@ -180,8 +180,7 @@ TYPED_TEST(PanelConstruction, LoadImagesCreatesExactlyTheImagesOfItsLottery)
     EXPECT_EQ(CreatedPaths(), ExpectedPaths(P::kTraits.lotteryKind));
     EXPECT_EQ(p->Resources.EditBaseX, 140);
     ASSERT_NE(p->HelpImage, nullptr);
-    EXPECT_EQ(dynamic_cast<ZuvHgeImage*>(p->HelpImage)->GetPath().find(P::kTraits.helpPath) != std::string::npos,
-              true);
+    EXPECT_EQ(dynamic_cast<SizedImage*>(p->HelpImage)->Path(), P::kTraits.helpPath);
 }
 
 TYPED_TEST(PanelConstruction, LoadImagesMakesTheFontsOfTheTables)

@@ -28,10 +28,10 @@ namespace paneltest
         }
     }
 
-    // The base class finds no such file and stands in its placeholder; only
-    // the size matters here.
+    // The base class finds no such file and stands in its placeholder (said
+    // once for all sized images); only the size matters here.
     SizedImage::SizedImage(const std::string& path, int width, int height)
-        : ZuvHgeImage("test-only/" + path, false), mWidth(width), mHeight(height)
+        : ZuvHgeImage("test-only/sized-image.png", false), mSizedPath(path), mWidth(width), mHeight(height)
     {
     }
 
@@ -98,11 +98,8 @@ namespace paneltest
             d.image = image;
             if (const auto* z = dynamic_cast<const ZuvHgeImage*>(image))
             {
-                std::string path = z->GetPath();
-                const std::string prefix = "test-only/";
-                if (path.rfind(prefix, 0) == 0)
-                    path = path.substr(prefix.size());
-                d.path = path;
+                const auto* sized = dynamic_cast<const SizedImage*>(image);
+                d.path = sized ? sized->Path() : z->GetPath();
                 d.hotX = z->GetHotSpotX();
                 d.hotY = z->GetHotSpotY();
             }

@@ -27,8 +27,10 @@ namespace paneltest
         SizedImage(const std::string& path, int width, int height);
         int getWidth() const override { return mWidth; }
         int getHeight() const override { return mHeight; }
+        const std::string& Path() const { return mSizedPath; }
 
     private:
+        std::string mSizedPath;
         int mWidth;
         int mHeight;
     };
