@@ -376,6 +376,7 @@ bool TablehostFrame::Frame()
     if (shotStep != nullptr && !Screenshot(shotStep->text))
         m_exitCode = 1;
     bool keepGoing = !IsEnding();
+    m_lastFrameMs = m_clock->NowMs();
     m_clock->NextFrame();
     return keepGoing;
 }
@@ -385,6 +386,12 @@ int TablehostFrame::Run()
     if (!m_started)
         return 1;
     while (Frame()) {
+    }
+    if (m_options.headless) {
+        const char* reason = (m_dialog != nullptr && m_dialog->IsCloseRequested()) ? "the client closed"
+                             : m_quit                                             ? "quit"
+                                                                                  : "the time is up";
+        std::printf("run ended at %llu ms of the clock: %s\n", static_cast<unsigned long long>(m_lastFrameMs), reason);
     }
     if (!m_options.screenshotPath.empty() && !Screenshot(m_options.screenshotPath))
         m_exitCode = 1;

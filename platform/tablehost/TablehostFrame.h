@@ -101,4 +101,5 @@ private:
     bool m_optionRequested = false;
     bool m_started = false;
     int m_exitCode = 0;
+    uint64_t m_lastFrameMs = 0;
 };

@@ -1,0 +1,176 @@
+// The program itself, run headless on virtual time: every room kind starts, draws
+// and writes a 1000 x 700 screenshot; the test hooks and the command line work.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kProgram = std::string(LOTTERY_BINARY_DIR) + "/lottery-client";
+
+std::string TempPath(const std::string& name)
+{
+    return ::testing::TempDir() + "e2e_" + std::to_string(getpid()) + "_" + name;
+}
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;   // stdout and stderr
+};
+
+RunResult RunProgram(const std::string& arguments)
+{
+    RunResult r;
+    std::string command = "'" + kProgram + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return r;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        r.output.append(buffer, n);
+    int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// Width and height of a PNG file, or 0 x 0 when it is not one.
+std::pair<unsigned, unsigned> PngSize(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h))
+        return {0, 0};
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(signature, signature + 8, h) || std::string(reinterpret_cast<char*>(h + 12), 4) != "IHDR")
+        return {0, 0};
+    auto be = [&](int i) { return (unsigned(h[i]) << 24) | (unsigned(h[i + 1]) << 16) | (unsigned(h[i + 2]) << 8) | h[i + 3]; };
+    return {be(16), be(20)};
+}
+
+class EveryRoomKind : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryRoomKind, StartsDrawsAndWritesAScreenshot)
+{
+    std::string shot = TempPath("kind" + std::to_string(GetParam()) + ".png");
+    std::remove(shot.c_str());
+    RunResult r = RunProgram("--headless --seconds 5 --room-kind " + std::to_string(GetParam()) + " --screenshot '" +
+                             shot + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    auto size = PngSize(shot);
+    EXPECT_EQ(size.first, 1000u);
+    EXPECT_EQ(size.second, 700u);
+    EXPECT_NE(r.output.find("screenshot written to " + shot), std::string::npos) << r.output;
+    std::remove(shot.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomKind, ::testing::Values(1, 2, 3, 4, 5, 10));
+
+TEST(CommandLine, BadOptionsExitWith2AndSayWhy)
+{
+    for (const char* args : {"--room-kind 7", "--no-such-option", "--seconds", "--fps 0", "--gold lots"}) {
+        RunResult r = RunProgram(args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.output.find("lottery-client:"), std::string::npos) << r.output;
+    }
+}
+
+TEST(CommandLine, HelpListsTheOptions)
+{
+    RunResult r = RunProgram("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.output.find("--headless"), std::string::npos);
+    EXPECT_NE(r.output.find("--script"), std::string::npos);
+}
+
+TEST(Trace, EveryGameMessageIsOneLine)
+{
+    std::string trace = TempPath("trace.txt");
+    RunResult r = RunProgram("--headless --seconds 3 --room-kind 1 --trace '" + trace + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(trace);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    const std::regex format("^[0-9]+ (send|recv) sub=[0-9]+ size=([0-9]+) ([0-9a-f]*)$");
+    for (const std::string& l : lines) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, format)) << l;
+        EXPECT_EQ(m[3].length(), 2 * std::stoul(m[2])) << l;
+    }
+    EXPECT_EQ(lines.front(), "0 send sub=9 size=2 0100");   // the selection of 3D leaves first
+    std::remove(trace.c_str());
+}
+
+TEST(Script, StepsAndScreenshotsRunAndTheSettingsOpenOnF2)
+{
+    std::string script = TempPath("script.txt");
+    std::string shotOpen = TempPath("settings.png");
+    std::string shotClosed = TempPath("closed.png");
+    {
+        std::ofstream out(script);
+        out << "wait 200\nkey F2\nwait 200\nscreenshot " << shotOpen << "\nkey ESCAPE\nwait 100\nmove 500 300\n"
+            << "click 500 300\ntype 12\nscreenshot " << shotClosed << "\n";
+    }
+    RunResult r = RunProgram("--headless --script '" + script + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(PngSize(shotOpen).first, 1000u);
+    EXPECT_EQ(PngSize(shotClosed).first, 1000u);
+    std::remove(script.c_str());
+    std::remove(shotOpen.c_str());
+    std::remove(shotClosed.c_str());
+}
+
+TEST(Script, ABadScriptIsRefused)
+{
+    std::string script = TempPath("bad.txt");
+    {
+        std::ofstream out(script);
+        out << "wait 10\nfly 1 2\n";
+    }
+    RunResult r = RunProgram("--headless --script '" + script + "'");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.output.find(":2:"), std::string::npos) << r.output;
+    std::remove(script.c_str());
+}
+
+TEST(GameClock, TheStartedClockClosesTheClientAfterTwentySeconds)
+{
+    RunResult r = RunProgram("--headless --seconds 60 --start-game-clock --fps 10");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    // Window timer 202 after one second, then 20 seconds of the game clock.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.output, m, std::regex("run ended at ([0-9]+) ms of the clock: the client closed")))
+        << r.output;
+    EXPECT_GE(std::stoul(m[1]), 21000u);
+    EXPECT_LE(std::stoul(m[1]), 21300u);
+    RunResult plain = RunProgram("--headless --seconds 2 --fps 10");
+    EXPECT_NE(plain.output.find("run ended at 2000 ms of the clock: the time is up"), std::string::npos)
+        << plain.output;
+}
+
+TEST(MissingData, AnEmptyDataDirIsNamedButTheClientStillRuns)
+{
+    std::string dir = TempPath("empty_data");
+    std::string shot = TempPath("empty.png");
+    std::system(("mkdir -p '" + dir + "'").c_str());
+    RunResult r = RunProgram("--headless --seconds 1 --data-dir '" + dir + "' --screenshot '" + shot + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Image"), std::string::npos) << r.output;   // missing pictures are named
+    EXPECT_EQ(PngSize(shot).first, 1000u);
+    std::remove(shot.c_str());
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+} // namespace
