@@ -267,3 +267,23 @@ TEST(ZuvHgeFontTest, MissingFontFileIsSaidOnceAndTextIsStillMeasured)
     a.drawString(&c.graphics, "投注", 0, 0, 1); // draws nothing, does not fail
     EXPECT_EQ(c.Inked().width(), 0);
 }
+
+TEST(ZuvHgeFontTest, CarriageReturnsAndEndlessLinesAreDrawnSafely)
+{
+    EXPECT_EQ(ZuvHgeFont::SplitLines("ab\r\ncd\r"), (std::vector<std::string>{"ab", "cd"}));
+    EXPECT_EQ(ZuvHgeFont::SplitLines(""), (std::vector<std::string>{""}));
+    EXPECT_EQ(ZuvHgeFont::SplitLines("a\n"), (std::vector<std::string>{"a", ""}));
+    if (!FontInstalled())
+        GTEST_SKIP() << "fonts-wqy-microhei is not installed";
+    ZuvHgeFont font("宋体", 14, 0, 0, 0);
+    font.SetColor(gui::Color(0, 0, 0), -1);
+    Canvas c(200, 40);
+    std::string endless;
+    for (int i = 0; i < 20000; ++i)
+        endless += "期";
+    font.drawString(&c.graphics, endless, 0, 0, 0);
+    // The start of the line shows, up to the canvas' edge.
+    Canvas::Box box = c.Inked();
+    EXPECT_LT(box.x, 5);
+    EXPECT_GT(box.right, 190);
+}

@@ -21,6 +21,20 @@ namespace
     // Set while a text is handed to a surface other than SdlGraphics, whose
     // drawText may come back to this font's drawString.
     bool gForwarding = false;
+
+    // No line is rendered longer than this many characters: far wider than
+    // the window already, and within what a texture can hold.
+    constexpr size_t kMaxDrawnCharacters = 1024;
+
+    std::string Clip(const std::string& utf8)
+    {
+        size_t count = 0;
+        for (size_t i = 0; i < utf8.size(); ++i) {
+            if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && ++count > kMaxDrawnCharacters)
+                return utf8.substr(0, i);
+        }
+        return utf8;
+    }
 }
 
 ZuvHgeFont::ZuvHgeFont(const std::string& face, int size, int flag1, int flag2, int bold)
@@ -37,11 +51,13 @@ std::vector<std::string> ZuvHgeFont::SplitLines(const std::string& text)
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
-        if (nl == std::string::npos) {
-            lines.push_back(text.substr(start));
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        // A line ended by "\r\n" draws without the '\r'.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        if (nl == std::string::npos)
             break;
-        }
-        lines.push_back(text.substr(start, nl - start));
         start = nl + 1;
     }
     return lines;
@@ -140,7 +156,7 @@ void ZuvHgeFont::drawString(gui::Graphics* graphics, const std::string& text, in
     int row = 0;
     for (const std::string& line : SplitLines(text)) {
         if (!line.empty()) {
-            const TextCache::Entry& entry = TextCache::Instance().Get(sdl->Renderer(), mFont, rgba, GbkText::ToUtf8(line));
+            const TextCache::Entry& entry = TextCache::Instance().Get(sdl->Renderer(), mFont, rgba, Clip(GbkText::ToUtf8(line)));
             int lx = x;
             if (alignment == 1)
                 lx = x - entry.width / 2;
