@@ -481,14 +481,19 @@ void AssetGenerator::DrawNote(AssetPainter& p)
     p.Text(10, 70, U(u8"和数按其个位数判断，赔率 1.95 倍"), 12, kBrown);
 }
 
-void AssetGenerator::DrawBetListWindow(AssetPainter& p, const AssetEntry& e)
+void AssetGenerator::DrawBetListWindow(AssetPainter& p, const AssetEntry&)
 {
+    // The header text is drawn centred on x 130 at y 25, the draw at y 70,
+    // the rows in a 654-wide list at (17, 176), the buttons at y 525.
     const int w = p.Width();
     const int h = p.Height();
     p.RoundBox(0, 0, w, h, 16, 0xFF6A0E14u, 0xFF3A060Au);
     p.RoundFrame(0, 0, w, h, 16, 3, kGold);
-    p.Text(w / 2, 14, e.caption, 22, kGoldLight, 1, true);
-    p.RoundBox(14, 60, w - 28, 450, 10, 0x40000000u, 0x30000000u);
+    p.RoundBox(8, 8, w - 16, 52, 12, 0x50000000u, 0x30000000u);
+    p.RoundBox(8, 64, w - 16, 56, 10, 0x40000000u, 0x20000000u);
+    p.Fill(20, 160, w - 40, 1, kGoldDark);
+    p.RoundBox(14, 172, 660, 348, 10, 0x40000000u, 0x30000000u);
+    p.RoundFrame(14, 172, 660, 348, 10, 1, kGoldDark);
 }
 
 void AssetGenerator::DrawButton(AssetPainter& p, const AssetEntry& e)

@@ -96,7 +96,7 @@ const std::vector<AssetEntry>& AssetManifest::Entries()
         // Pop-up windows
         {"Image/tishiMid.png", K::PickerRow, 120, 24, 1, 1, nullptr, nullptr, 0},
         {"Image/prompt.png", K::PickerHighlight, 120, 24, 1, 1, nullptr, nullptr, 0},
-        {"Image/ScrollWnd/bg.png", K::BetListWindow, 690, 575, 1, 1, U(u8"上期投注记录"), nullptr, 0},
+        {"Image/ScrollWnd/bg.png", K::BetListWindow, 690, 575, 1, 1, nullptr, nullptr, 0},
         {"Image/ScrollWnd/tishiMid.png", K::BetListRow, 630, 68, 1, 1, nullptr, nullptr, 0},
         {"Image/ScrollWnd/srcoll.png", K::ScrollThumb, 12, 60, 1, 1, nullptr, nullptr, 0},
         {"Image/ScrollWnd/srcoll2.png", K::ScrollThumb, 12, 60, 1, 1, nullptr, nullptr, 1},
