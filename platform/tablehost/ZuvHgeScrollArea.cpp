@@ -20,19 +20,20 @@ void ZuvHgeScrollArea::setSize(int width, int height)
 
 int ZuvHgeScrollArea::Step()
 {
+    int step = 0;
     if (mScrollStep > 0)
-        return mScrollStep;
-    int step = getChildrenArea().height / 8;
+        step = mScrollStep / (mScrollRepeat > 0 ? mScrollRepeat : 1);
+    else
+        step = getChildrenArea().height / 8;
     return step > 0 ? step : 1;
 }
 
 void ZuvHgeScrollArea::logic()
 {
-    // A held arrow button scrolls again every mScrollRepeat frames.
+    // A held arrow button scrolls again every frame after a short delay.
     if (mUpButtonPressed || mDownButtonPressed) {
         ++mHeldFrames;
-        int repeat = mScrollRepeat > 0 ? mScrollRepeat : 1;
-        if (mHeldFrames >= repeat * 3 && mHeldFrames % repeat == 0)
+        if (mHeldFrames >= 15)
             setVerticalScrollAmount(getVerticalScrollAmount() + (mUpButtonPressed ? -Step() : Step()));
     } else {
         mHeldFrames = 0;

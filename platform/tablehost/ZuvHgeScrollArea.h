@@ -1,6 +1,7 @@
 // ZuvHgeScrollArea: the frame library's scroll area. The vertical bar is drawn
 // from one picture (SetImg: a bar image whose top part serves as the marker), the
-// horizontal bar never shows, and it scrolls in steps of its own.
+// horizontal bar never shows, and it scrolls in steps of its own. A held arrow
+// button keeps scrolling, one step a frame after a short delay.
 #pragma once
 
 #include "gui/src/widgets/scrollarea.h"
@@ -19,10 +20,11 @@ public:
     void SetImg(ZuvHgeImage* image) { mBarImage = image; }
     ZuvHgeImage* GetImg() const { return mBarImage; }
 
-    // Pixels one wheel notch or one arrow press scrolls (the owner sets it, e.g. to a
-    // line height); 0 or less: an eighth of the viewport.
+    // Pixels that mScrollRepeat wheel notches (or arrow presses) scroll together: one
+    // notch scrolls mScrollStep / mScrollRepeat pixels, at least 1 (a list of rows sets
+    // its height of five rows and 5: one row per notch). mScrollStep 0 or less: an
+    // eighth of the viewport per notch.
     int mScrollStep = 0;
-    // Frames between the repeated steps while an arrow button is held.
     int mScrollRepeat = 5;
 
     void mousePressed(gui::MouseEvent& event) override;

@@ -9,7 +9,9 @@
 #include "platform/tablehost/TablehostDesktop.h"
 #include "platform/tablehost/TablehostResources.h"
 #include "platform/tablehost/WideGbk.h"
+#include "gui/src/mouseevent.h"
 #include "platform/tablehost/ZuvHgeEdit.h"
+#include "platform/tablehost/ZuvHgeScrollArea.h"
 #include "platform/tablehost/ZuvHgeTextBox.h"
 #include "platform/tablehost/ZuvHgeWindow.h"
 #include "tests/support/RecordingGraphics.h"
@@ -152,6 +154,32 @@ TEST(Edit, TypedTextFollowsTheLimits)
                        gui::Key(gui::Key::BACKSPACE));
     edit.keyPressed(back);
     EXPECT_EQ(edit.getText(), "");   // a double-byte character goes whole
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScrollArea, AWheelNotchScrollsOneStepOfItsOwner)
+{
+    ZuvHgeTextBox box;
+    for (int i = 0; i < 30; ++i)
+        box.addStr(L"line");
+    ZuvHgeScrollArea area(&box);
+    area.setSize(200, 5 * box.GetLineHeight());
+    area.mScrollStep = 5 * box.GetLineHeight();
+    area.mScrollRepeat = 5;
+    area.logic();
+    gui::MouseEvent down(&area, false, false, false, false, gui::MouseEvent::WHEEL_MOVED_DOWN, 0, 10, 10, 0);
+    area.mouseWheelMovedDown(down);
+    EXPECT_EQ(area.getVerticalScrollAmount(), box.GetLineHeight());
+    EXPECT_TRUE(down.isConsumed());
+    gui::MouseEvent up(&area, false, false, false, false, gui::MouseEvent::WHEEL_MOVED_UP, 0, 10, 10, 0);
+    area.mouseWheelMovedUp(up);
+    area.mouseWheelMovedUp(up);   // consumed already: no second step
+    EXPECT_EQ(area.getVerticalScrollAmount(), 0);
+    EXPECT_EQ(area.getHorizontalScrollPolicy(), gui::ScrollArea::SHOW_NEVER);
+    area.setContent(nullptr);
 }
 
 } // namespace
