@@ -83,95 +83,9 @@ void CZuvGameClientView::mouseDragged(gui::MouseEvent& event)
     CZuvTablehostView::mouseDragged(event);
 }
 
-void CZuvGameClientView::mousePressed(gui::MouseEvent& event)
-{
-    // Body clicks on the pages and the pop-up buttons come with the input work.
-    CZuvTablehostView::mousePressed(event);
-}
-
-void CZuvGameClientView::mouseMoved(gui::MouseEvent& event)
-{
-    // The panels' hover effects come with the input work.
-    CZuvTablehostView::mouseMoved(event);
-}
 
 // ---- Commands and timers ------------------------------------------------------
 
-void CZuvGameClientView::OnCommand(int id)
-{
-    // The view's own commands come with the input work.
-    CZuvTablehostView::OnCommand(id);
-}
-
-void CZuvGameClientView::OnTimer(unsigned id)
-{
-    // The countdown ticks come with the live-state work.
-    CZuvTablehostView::OnTimer(id);
-}
-
-// ---- Countdown starters -------------------------------------------------------
-
-namespace {
-
-// Splits a countdown of whole seconds into seconds, minutes, hours and days.
-void SplitCountdown(int32_t seconds, int32_t (&parts)[4])
-{
-    const int64_t t = seconds;
-    const int64_t days = t / 86400;
-    parts[3] = static_cast<int32_t>(days);
-    parts[2] = static_cast<int32_t>(t / 3600 - days * 24);
-    parts[1] = static_cast<int32_t>(t / 60 - (t / 3600) * 60);
-    parts[0] = static_cast<int32_t>(t - (t / 60) * 60);
-}
-
-} // namespace
-
-void CZuvGameClientView::StartCountdown(int kind)
-{
-    WithViewPanel(*this, kind, [this](auto& panel, const ViewKindInfo& info) {
-        SplitCountdown(panel.CloseCountdown, panel.CountdownParts);
-        SetTimer(info.closeTimer, 1000);
-    });
-}
-
-void CZuvGameClientView::StartCountdown3D()
-{
-    StartCountdown(VIEW_3DCAI);
-}
-
-void CZuvGameClientView::StartCountdownChongQing()
-{
-    StartCountdown(VIEW_CHONGQING);
-}
-
-void CZuvGameClientView::StartCountdownZuvShiShiCai()
-{
-    StartCountdown(VIEW_ZUVSHISHICAI);
-}
-
-void CZuvGameClientView::StartCountdownShangHai()
-{
-    StartCountdown(VIEW_SHANGHAI);
-}
-
-void CZuvGameClientView::StartCountdownPaiLS()
-{
-    StartCountdown(VIEW_PAILS);
-}
-
-void CZuvGameClientView::StartMatchEndCountdown()
-{
-    SetTimer(IDT_MATCH_END, 1000);
-}
 
 // ---- Bet inputs -----------------------------------------------------------------
 
-void CZuvGameClientView::ShowBetInputs(bool /*show*/)
-{
-    // Showing and hiding the inputs per tab comes with the input work.
-}
-
-void CZuvGameClientView::ClearBetSelection()
-{
-    // Clearing the selection of the page comes with the input work.
-}

@@ -2,20 +2,6 @@
 // then a message is answered false and a request sends nothing.
 #include "client/dialog/CGameClientDlg.h"
 
-bool CGameClientDlg::OnSubSessionTime(const void* data, WORD size)
-{
-    (void)data;
-    (void)size;
-    return false;
-}
-
-bool CGameClientDlg::OnSubKindInfo(const void* data, WORD size)
-{
-    (void)data;
-    (void)size;
-    return false;
-}
-
 bool CGameClientDlg::OnSubBetResult(const void* data, WORD size)
 {
     (void)data;
@@ -45,27 +31,6 @@ bool CGameClientDlg::OnSubClaimResult(const void* data, WORD size)
 }
 
 bool CGameClientDlg::OnSubIssueBets(const void* data, WORD size)
-{
-    (void)data;
-    (void)size;
-    return false;
-}
-
-bool CGameClientDlg::OnSubIssueStart(const void* data, WORD size)
-{
-    (void)data;
-    (void)size;
-    return false;
-}
-
-bool CGameClientDlg::OnSubIssueNumber(const void* data, WORD size)
-{
-    (void)data;
-    (void)size;
-    return false;
-}
-
-bool CGameClientDlg::OnSubOddsTable(const void* data, WORD size)
 {
     (void)data;
     (void)size;
