@@ -148,6 +148,30 @@ public:
     // Splits the close countdown of a lottery for display and starts its timer.
     void StartCountdown(int kind);
 
+    // ---- Commands and mouse input -----------------------------------------
+    // The return button: closes the client from a lottery page, goes back to
+    // the room's lottery from the my-guesses page.
+    void OnReturn();
+    // Body clicks on the page of each lottery (one routine over a per-kind table).
+    void OnClick3D(int x, int y);
+    void OnClickChongQing(int x, int y);
+    void OnClickZuvShiShiCai(int x, int y);
+    void OnClickShangHai(int x, int y);
+    void OnClickPaiLS(int x, int y);
+    // Body click on the my-guesses page.
+    void OnMyGuessPageClick(int x, int y);
+    // The continue and multiply buttons of the bet list of the last issue.
+    void OnContinueBet();
+    void OnMultiplyBet();
+    // Takes the issue chosen in the issue picker into the panel on screen.
+    void TakePreBetIssue();
+    // Re-reads PlayerGold from the player's record with the page's rule; a
+    // missing record keeps the last value.
+    void RefreshPlayerGold();
+    // Lays out bt_BetOK, bt_BeiTou, the issue picker and bt_YuTou for a tab
+    // of a six-tab panel; the grid edits in use follow when asked.
+    void PlaceTabButtons(int tab, bool withGridEdits);
+
     // ---- Parts of the frame ---------------------------------------------
     void CreateBetEdits();
     void DrawNoticeBox(gui::Graphics* g);
