@@ -79,7 +79,14 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
         return Fail(std::string("cannot create a renderer (") + SDL_GetError() + ")");
 
     mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
-    if (!mFrame)
+    if (!mFrame && !headless) {
+        // An accelerated renderer that cannot draw into a picture: the software one can.
+        SDL_DestroyRenderer(mRenderer);
+        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (mRenderer)
+            mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    }
+    if (!mRenderer || !mFrame)
         return Fail(std::string("cannot create the frame picture (") + SDL_GetError() + ")");
 
     mGraphics.SetRenderer(mRenderer, kWidth, kHeight);
