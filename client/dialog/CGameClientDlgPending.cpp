@@ -2,13 +2,6 @@
 // then a message is answered false and a request sends nothing.
 #include "client/dialog/CGameClientDlg.h"
 
-bool CGameClientDlg::OnSubBetResult(const void* data, WORD size)
-{
-    (void)data;
-    (void)size;
-    return false;
-}
-
 bool CGameClientDlg::OnSubMyBets(const void* data, WORD size)
 {
     (void)data;
@@ -38,11 +31,6 @@ bool CGameClientDlg::OnSubIssueBets(const void* data, WORD size)
 }
 
 LRESULT CGameClientDlg::OnQueryMyBets(WPARAM, LPARAM)
-{
-    return 0;
-}
-
-LRESULT CGameClientDlg::OnBetRequest(WPARAM, LPARAM)
 {
     return 0;
 }
