@@ -103,3 +103,20 @@ TEST(SdlDisplayTest, WindowWithoutADesktopIsRefusedPlainly)
     EXPECT_NE(display.Error().find("no display"), std::string::npos) << display.Error();
     EXPECT_NE(said.find("--headless"), std::string::npos) << said;
 }
+
+TEST(SdlDisplayTest, EachFrameStartsWithTheWholeWindowAsItsOnlyClipArea)
+{
+    SdlDisplay display;
+    ASSERT_TRUE(display.Open(true));
+    gui::Graphics* g = display.BeginFrame();
+    EXPECT_EQ(g->getClipDepth(), 1);
+    const gui::ClipRectangle& whole = g->getCurrentClipArea();
+    EXPECT_EQ(whole.width, 1000);
+    EXPECT_EQ(whole.height, 700);
+    g->pushClipArea(gui::Rectangle(10, 10, 5, 5), true); // a draw that forgot its pop
+    display.EndFrame();
+    g = display.BeginFrame();
+    EXPECT_EQ(g->getClipDepth(), 1);
+    EXPECT_EQ(g->getCurrentClipArea().xOffset, 0);
+    display.EndFrame();
+}
