@@ -7,6 +7,7 @@
 #include "client/app/CGameClientApp.h"
 #include "gui/src/exception.h"
 #include "platform/afx/CWinApp.h"
+#include "platform/tablehost/FatalReport.h"
 #include "platform/tablehost/TablehostOptions.h"
 
 int main(int argc, char** argv)
@@ -33,8 +34,7 @@ int main(int argc, char** argv)
     try {
         return AfxWinMain();
     } catch (const gui::Exception& e) {
-        std::fprintf(stderr, "%s: gui::Exception: %s\n  in %s\n  at %s:%u\n", program.c_str(),
-                     e.getMessage().c_str(), e.getFunction().c_str(), e.getFilename().c_str(), e.getLine());
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), FatalReport::Describe(e).c_str());
         return 3;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), e.what());

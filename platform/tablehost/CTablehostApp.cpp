@@ -27,6 +27,8 @@ BOOL CTablehostApp::InitInstance()
     std::string error;
     if (!m_frame->Open(error)) {
         std::fprintf(stderr, "lottery-client: %s\n", error.c_str());
+        if (m_frame->IsBadOption())
+            m_exitCode = 2;
         return FALSE;
     }
     m_dialog = CreateClientDialog();

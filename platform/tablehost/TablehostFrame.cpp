@@ -34,7 +34,6 @@ int KeyOfSdl(const SDL_Keysym& key)
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return TablehostKeys::Enter;
     case SDLK_TAB: return TablehostKeys::Tab;
-    case SDLK_SPACE: return TablehostKeys::Space;
     case SDLK_ESCAPE: return TablehostKeys::Escape;
     case SDLK_BACKSPACE: return TablehostKeys::Backspace;
     case SDLK_DELETE: return TablehostKeys::Delete;
@@ -75,14 +74,18 @@ TablehostFrame::~TablehostFrame()
 bool TablehostFrame::Open(std::string& error)
 {
     if (!m_options.dataDir.empty())
-        DataRoot::Set(m_options.dataDir);
+        DataRoot::Set(TablehostOptions::DataRootOf(m_options.dataDir));
     if (!m_options.scriptPath.empty()) {
-        if (!m_script.Load(m_options.scriptPath, error))
+        if (!m_script.Load(m_options.scriptPath, error)) {
+            m_badOption = true;
             return false;
+        }
         m_hasScript = true;
     }
-    if (!m_options.tracePath.empty() && !m_trace.Open(m_options.tracePath, error))
+    if (!m_options.tracePath.empty() && !m_trace.Open(m_options.tracePath, error)) {
+        m_badOption = true;
         return false;
+    }
     m_display = std::make_unique<SdlDisplay>();
     if (!m_display->Open(m_options.headless, "彩票竞猜")) {
         error = "cannot open the display: " + m_display->Error();

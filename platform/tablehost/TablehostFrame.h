@@ -73,6 +73,8 @@ public:
     bool Screenshot(const std::string& path);
     // The end of the run was asked for (WM_CLOSE, time, window closed).
     bool IsEnding() const;
+    // Open failed on what the command line named (the script, the trace file).
+    bool IsBadOption() const { return m_badOption; }
 
 private:
     void PollEvents();
@@ -102,4 +104,5 @@ private:
     bool m_started = false;
     int m_exitCode = 0;
     uint64_t m_lastFrameMs = 0;
+    bool m_badOption = false;
 };

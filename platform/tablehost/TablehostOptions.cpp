@@ -4,7 +4,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 namespace {
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 bool ParseInt(const std::string& text, long long low, long long high, long long& value)
 {
@@ -148,6 +156,10 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
             ok = textValue(o.tracePath);
         } else if (name == "--data-dir") {
             ok = textValue(o.dataDir);
+            if (ok && !IsFolder(o.dataDir)) {
+                error = "option --data-dir: no such folder '" + o.dataDir + "'";
+                ok = false;
+            }
         } else if (name == "--seed") {
             ok = intValue(0, 4294967295LL, v);
             o.seed = static_cast<uint32_t>(v);
@@ -164,6 +176,15 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
     }
     out = o;
     return o.help ? ParseResult::Help : ParseResult::Ok;
+}
+
+std::string TablehostOptions::DataRootOf(const std::string& dir)
+{
+    std::string inner = dir;
+    if (!inner.empty() && inner.back() != '/')
+        inner += '/';
+    inner += "Morvaleth";
+    return IsFolder(inner) ? inner : dir;
 }
 
 std::string TablehostOptions::Usage(const std::string& program)
@@ -183,9 +204,11 @@ std::string TablehostOptions::Usage(const std::string& program)
            "\n"
            "Running:\n"
            "  --headless          no window: offscreen drawing, virtual time as fast as possible\n"
-           "  --seconds S         run S seconds of the clock, then close\n"
+           "  --seconds S         run S seconds of the clock, then close (headless default: 5, or\n"
+           "                      to the end of the script)\n"
            "  --fps N             frames per second of the clock (60 in a window, 30 headless)\n"
-           "  --data-dir DIR      folder that holds Morvaleth/ (default: beside the program)\n"
+           "  --data-dir DIR      the game's files: DIR/Morvaleth, or DIR itself when it has no\n"
+           "                      Morvaleth folder (default: Morvaleth beside the program)\n"
            "  --seed N            seed of the built-in game server\n"
            "\n"
            "Testing:\n"

@@ -19,7 +19,7 @@ struct TablehostOptions {
     std::string screenshotPath;      // PNG of the last frame
     std::string scriptPath;          // input script
     std::string tracePath;           // one line per game message
-    std::string dataDir;             // folder holding Morvaleth/; empty: beside the program
+    std::string dataDir;             // folder of the game's files (see DataRootOf); empty: beside the program
     uint32_t seed = 1;               // seed of the simulated server
     bool seedGiven = false;
     int fps = 0;                     // frames per second of the clock; 0: 60 in a window, 30 headless
@@ -33,6 +33,9 @@ struct TablehostOptions {
     // Parses argv[1..]; on Error, error holds a one-line reason.
     static ParseResult Parse(const std::vector<std::string>& args, TablehostOptions& out, std::string& error);
     static ParseResult Parse(int argc, char** argv, TablehostOptions& out, std::string& error);
+
+    // The data root for --data-dir DIR: DIR/Morvaleth when that folder exists, else DIR.
+    static std::string DataRootOf(const std::string& dir);
 
     // The --help text.
     static std::string Usage(const std::string& program);

@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomKind, ::testing::Values(1, 2, 3, 4, 5, 
 
 TEST(CommandLine, BadOptionsExitWith2AndSayWhy)
 {
-    for (const char* args : {"--room-kind 7", "--no-such-option", "--seconds", "--fps 0", "--gold lots"}) {
+    for (const char* args : {"--room-kind 7", "--no-such-option", "--seconds", "--fps 0", "--gold lots",
+                             "--data-dir /no/such/folder", "--headless --script /no/such/script"}) {
         RunResult r = RunProgram(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("lottery-client:"), std::string::npos) << r.output;
@@ -140,7 +141,7 @@ TEST(Script, ABadScriptIsRefused)
         out << "wait 10\nfly 1 2\n";
     }
     RunResult r = RunProgram("--headless --script '" + script + "'");
-    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find(":2:"), std::string::npos) << r.output;
     std::remove(script.c_str());
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/src/exception.h"
+#include "platform/tablehost/FatalReport.h"
 #include "platform/tablehost/InputScript.h"
 #include "platform/tablehost/TablehostKeys.h"
 #include "platform/tablehost/TablehostOptions.h"
@@ -32,7 +34,7 @@ TEST(CommandLine, EveryOptionIsRead)
     std::vector<std::string> args = {"--room-kind", "10", "--gold-field=3", "--sub-kind", "59", "--gold", "20000",
                                      "--match-seconds", "600", "--issue-seconds", "45", "--start-game-clock",
                                      "--headless", "--seconds", "2.5", "--screenshot", "a.png", "--script", "s.txt",
-                                     "--trace", "t.txt", "--data-dir", "/d", "--seed", "77", "--fps", "25"};
+                                     "--trace", "t.txt", "--data-dir", "/tmp", "--seed", "77", "--fps", "25"};
     ASSERT_EQ(TablehostOptions::Parse(args, o, error), Result::Ok) << error;
     EXPECT_EQ(o.roomKind, 10);
     EXPECT_EQ(o.goldField, 3);
@@ -46,7 +48,7 @@ TEST(CommandLine, EveryOptionIsRead)
     EXPECT_EQ(o.screenshotPath, "a.png");
     EXPECT_EQ(o.scriptPath, "s.txt");
     EXPECT_EQ(o.tracePath, "t.txt");
-    EXPECT_EQ(o.dataDir, "/d");
+    EXPECT_EQ(o.dataDir, "/tmp");
     EXPECT_EQ(o.seed, 77u);
     EXPECT_EQ(o.EffectiveFps(), 25);
 }
@@ -57,7 +59,7 @@ TEST(CommandLine, BadOptionsAreRefusedWithAReason)
         {"--room-kind", "0"},  {"--room-kind", "6"},   {"--room-kind", "11"}, {"--room-kind", "x"},
         {"--room-kind"},       {"--seconds", "-1"},    {"--seconds", "abc"},  {"--fps", "0"},
         {"--gold", "1e3"},     {"--headless=yes"},     {"--what"},            {"--screenshot", ""},
-        {"--seed", "-4"},      {"--issue-seconds", "0"}, {"extra"},
+        {"--seed", "-4"},      {"--issue-seconds", "0"}, {"extra"}, {"--data-dir", "/no/such/folder"},
     };
     for (const auto& args : bad) {
         TablehostOptions o;
@@ -122,6 +124,26 @@ TEST(Trace, OneLinePerMessage)
     EXPECT_EQ(TraceLog::FormatLine(1500, true, 9, payload, 2), "1500 send sub=9 size=2 0200");
     EXPECT_EQ(TraceLog::FormatLine(0, false, 101, payload, 3), "0 recv sub=101 size=3 0200ab");
     EXPECT_EQ(TraceLog::FormatLine(7, true, 0, nullptr, 0), "7 send sub=0 size=0 ");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Fatal, AToolkitExceptionIsDescribedWhole)
+{
+    gui::Exception e("There is no such widget in this container.", "gui::BasicContainer::remove",
+                     "gui/src/basiccontainer", 120);
+    EXPECT_EQ(FatalReport::Describe(e), "gui::Exception: There is no such widget in this container.\n"
+                                        "  in gui::BasicContainer::remove\n  at gui/src/basiccontainer:120");
+}
+
+TEST(CommandLine, TheDataDirMayHoldMorvalethOrBeIt)
+{
+    std::string build = LOTTERY_BINARY_DIR;
+    EXPECT_EQ(TablehostOptions::DataRootOf(build), build + "/Morvaleth");
+    EXPECT_EQ(TablehostOptions::DataRootOf(build + "/"), build + "/Morvaleth");
+    EXPECT_EQ(TablehostOptions::DataRootOf("/tmp"), "/tmp");
 }
 
 } // namespace
