@@ -5,9 +5,8 @@
 
 C3DCaiZirpa::C3DCaiZirpa() = default;
 
-// Resources and WinnerLines go with the panel; the images and fonts live
-// until the process ends.
-C3DCaiZirpa::~C3DCaiZirpa() = default;
+// The panel's images and fonts go with it; then Resources and WinnerLines.
+C3DCaiZirpa::~C3DCaiZirpa() { panels::ReleaseImages(*this); }
 
 void C3DCaiZirpa::LoadImages() { panels::LoadImages(*this); }
 

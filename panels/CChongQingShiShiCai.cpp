@@ -5,9 +5,8 @@
 
 CChongQingShiShiCai::CChongQingShiShiCai() = default;
 
-// Resources and WinnerLines go with the panel; the images and fonts live
-// until the process ends.
-CChongQingShiShiCai::~CChongQingShiShiCai() = default;
+// The panel's images and fonts go with it; then Resources and WinnerLines.
+CChongQingShiShiCai::~CChongQingShiShiCai() { panels::ReleaseImages(*this); }
 
 void CChongQingShiShiCai::LoadImages() { panels::LoadImages(*this); }
 

@@ -9,8 +9,25 @@
 
 CGameResource::CGameResource() = default;
 
-// The images and fonts live as long as the process, as every owner's do.
-CGameResource::~CGameResource() = default;
+CGameResource::~CGameResource()
+{
+    ZuvHgeImage** images[] = {&BG_MG, &Ball_red, &Ball_white, &BT_DanZhu, &BT_LiangMa, &BT_DingWei,
+                              &BT_ZuSan, &BT_ZuLiu, &BetXinxiKuang_0, &BetXinxiKuang_1, &BetXinxiKuang_2,
+                              &LotteryNum, &Accoosebg, &QuTimeNum, &OddsBG, &Betcount, &countdownnum,
+                              &LessTimeNum};
+    for (ZuvHgeImage** image : images)
+    {
+        delete *image;
+        *image = nullptr;
+    }
+    ZuvHgeFont** fonts[] = {&LabelFont, &WhiteFont16, &BlackFont18, &EditFont, &RuleFont, &AmountFont, &HintFont,
+                            &TableFont, &OddsListFont, &TipFont, &WhiteFont18, &WarningFont, &TitleFont};
+    for (ZuvHgeFont** font : fonts)
+    {
+        delete *font;
+        *font = nullptr;
+    }
+}
 
 void CGameResource::LoadResource()
 {

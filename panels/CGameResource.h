@@ -16,6 +16,7 @@ class CGameResource
 {
 public:
     CGameResource();
+    // Deletes the images and fonts LoadResource made.
     virtual ~CGameResource();
 
     CGameResource(const CGameResource&) = delete;

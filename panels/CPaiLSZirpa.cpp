@@ -5,9 +5,8 @@
 
 CPaiLSZirpa::CPaiLSZirpa() = default;
 
-// Resources and WinnerLines go with the panel; the images and fonts live
-// until the process ends.
-CPaiLSZirpa::~CPaiLSZirpa() = default;
+// The panel's images and fonts go with it; then Resources and WinnerLines.
+CPaiLSZirpa::~CPaiLSZirpa() { panels::ReleaseImages(*this); }
 
 void CPaiLSZirpa::LoadImages() { panels::LoadImages(*this); }
 

@@ -5,9 +5,8 @@
 
 CShangHaiCaiZirpa::CShangHaiCaiZirpa() = default;
 
-// Resources and WinnerLines go with the panel; the images and fonts live
-// until the process ends.
-CShangHaiCaiZirpa::~CShangHaiCaiZirpa() = default;
+// The panel's images and fonts go with it; then Resources and WinnerLines.
+CShangHaiCaiZirpa::~CShangHaiCaiZirpa() { panels::ReleaseImages(*this); }
 
 void CShangHaiCaiZirpa::LoadImages() { panels::LoadImages(*this); }
 

@@ -5,9 +5,8 @@
 
 CZuvShiShiCai::CZuvShiShiCai() = default;
 
-// Resources and WinnerLines go with the panel; the images and fonts live
-// until the process ends.
-CZuvShiShiCai::~CZuvShiShiCai() = default;
+// The panel's images and fonts go with it; then Resources and WinnerLines.
+CZuvShiShiCai::~CZuvShiShiCai() { panels::ReleaseImages(*this); }
 
 void CZuvShiShiCai::LoadImages() { panels::LoadImages(*this); }
 

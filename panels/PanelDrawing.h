@@ -121,6 +121,45 @@ namespace panels
         }
     }
 
+    // Deletes the images and fonts LoadImages made (the panel's own; its
+    // Resources release theirs).
+    template <class P>
+    void ReleaseImages(P& p)
+    {
+        constexpr const PanelTraits& T = P::kTraits;
+        auto drop = [](auto*& object) {
+            delete object;
+            object = nullptr;
+        };
+        drop(p.BackgroundImage);
+        drop(p.LogoImage);
+        drop(p.TimeTitleImage);
+        drop(p.IssueBarImage);
+        drop(p.HelpImage);
+        drop(p.YellowFont14);
+        drop(p.WhiteFont14);
+        if constexpr (T.lessTime != LessTimeStyle::None)
+            drop(p.LessTimeImage);
+        if constexpr (T.hasRange)
+        {
+            for (auto*& image : p.RangeImages)
+                drop(image);
+        }
+        if constexpr (T.gridRows > 0)
+        {
+            for (auto*& image : p.TabImages)
+                drop(image);
+            for (auto*& image : p.QuickPickImages)
+                drop(image);
+            drop(p.BetInfoImage);
+            drop(p.GridIndexImage);
+            drop(p.RedFont15);
+            drop(p.BlackFont12);
+        }
+        if constexpr (T.hasNoteImage)
+            drop(p.NoteImage);
+    }
+
     // ---- the page -------------------------------------------------------
 
     // The issue line and the winners' title of the page.
