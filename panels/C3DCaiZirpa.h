@@ -63,6 +63,7 @@ class C3DCaiZirpa
 public:
     static constexpr const panels::PanelTraits& kTraits = k3DCaiTraits;
     static constexpr int kGridRows = 7;
+    static_assert(kGridRows == kTraits.gridRows);
 
     C3DCaiZirpa();
     virtual ~C3DCaiZirpa();

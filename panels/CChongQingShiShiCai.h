@@ -64,6 +64,7 @@ class CChongQingShiShiCai
 public:
     static constexpr const panels::PanelTraits& kTraits = kChongQingTraits;
     static constexpr int kGridRows = 6;
+    static_assert(kGridRows == kTraits.gridRows);
 
     CChongQingShiShiCai();
     virtual ~CChongQingShiShiCai();

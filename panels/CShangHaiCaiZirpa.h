@@ -63,6 +63,7 @@ class CShangHaiCaiZirpa
 public:
     static constexpr const panels::PanelTraits& kTraits = kShangHaiTraits;
     static constexpr int kGridRows = 7;
+    static_assert(kGridRows == kTraits.gridRows);
 
     CShangHaiCaiZirpa();
     virtual ~CShangHaiCaiZirpa();

@@ -63,6 +63,7 @@ class CZuvShiShiCai
 public:
     static constexpr const panels::PanelTraits& kTraits = kZuvShiShiCaiTraits;
     static constexpr int kGridRows = 6;
+    static_assert(kGridRows == kTraits.gridRows);
 
     CZuvShiShiCai();
     virtual ~CZuvShiShiCai();
