@@ -27,6 +27,19 @@ void ShowButton(ZuvHgeButton* button, bool shown)
         button->setVisible(shown);
 }
 
+// The view's three animations are never started and show nothing, but they
+// are children of the page (one lies over the middle of the ball row): a press
+// or a move on one that is not playing counts as one on the page itself.
+bool OnPageBody(CZuvGameClientView& view, gui::Widget* source)
+{
+    if (source == &view)
+        return true;
+    for (ZuvHgeAnimation* animation : {view.ani_zimu, view.touzi, view.touzi_one})
+        if (animation != nullptr && source == animation && !animation->IsPlaying())
+            return true;
+    return false;
+}
+
 bool MouseOn(const ZuvHgeButton* button)
 {
     return button != nullptr && button->isMouseOn();
@@ -259,7 +272,7 @@ void ParseBetIssue(Panel& panel, int kind, const CString& issue)
 void CZuvGameClientView::mouseMoved(gui::MouseEvent& event)
 {
     CZuvTablehostView::mouseMoved(event);
-    if (event.getSource() != this || OverlayShown || NoticeShown || ClosingNoticeShown)
+    if (!OnPageBody(*this, event.getSource()) || OverlayShown || NoticeShown || ClosingNoticeShown)
         return;
     const int x = event.getX();
     const int y = event.getY();
@@ -270,7 +283,7 @@ void CZuvGameClientView::mousePressed(gui::MouseEvent& event)
 {
     CZuvTablehostView::mousePressed(event);
 
-    if (event.getSource() == this) {
+    if (OnPageBody(*this, event.getSource())) {
         // A page click; the betting-closed notice alone does not stop it.
         if (OverlayShown || NoticeShown)
             return;
