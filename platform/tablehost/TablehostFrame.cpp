@@ -371,6 +371,7 @@ bool TablehostFrame::Frame()
     }
     DeliverServerMessages();
     TimerService::Instance().Run(m_clock->NowMs());
+    AfxFireDueTimers();   // timers set through a plain CWnd (the frame's own run on TimerService)
     AfxPumpPostedMessages();
     m_input->Refresh();
     m_top.logic();

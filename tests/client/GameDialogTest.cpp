@@ -71,8 +71,9 @@ TEST_F(GameDialog, GameClockWarnsInItsLastFiveSecondsAndClosesAtZero)
         int soundsBefore = dlg->GetGameSoundCount();
         EXPECT_EQ(dlg->OnGameTimer(0, c.left, c.id), c.result) << c.id << " " << c.left;
         EXPECT_EQ(dlg->GetGameSoundCount() - soundsBefore, c.sounds) << c.id << " " << c.left;
-        if (c.sounds > 0)
+        if (c.sounds > 0) {
             EXPECT_EQ(dlg->GetLastGameSound(), "Morvaleth/Sounds/GAME_WARN.mp3");
+        }
         EXPECT_FALSE(dlg->IsCloseRequested());   // posted, not sent
         AfxPumpPostedMessages();
         EXPECT_EQ(dlg->IsCloseRequested(), c.closes) << c.id << " " << c.left;
