@@ -176,6 +176,9 @@ public:
     void CreateBetEdits();
     void DrawNoticeBox(gui::Graphics* g);
     void DrawMyGuessPage(gui::Graphics* g);
+    // A click on the body of the my-guesses page: a lottery tab (0..3; the
+    // answer, 255 for none) asks for its first page, a filter is marked.
+    uint8_t HitTestMyGuessPage(int x, int y);
     void DrawKuaiSanPage(gui::Graphics* g);
     void Sync3DBetEdits();
     void SyncShangHaiBetEdits();
