@@ -93,6 +93,11 @@ protected:
         view->InitResource();
         view->SetViewKind(kind);
         view->ApplyKindLayout();
+        // The room set-up of the dialog: Pai Lie San has no grid.
+        if (kind == VIEW_PAILS)
+            for (auto& row : view->GridCountEdits)
+                for (ZuvHgeEdit* edit : row)
+                    edit->setVisible(false);
         input = std::make_unique<InputDispatcher>(CGlobalUnits::GetTopWindow(), CGlobalUnits::GetFocusHandler());
         input->SetMainView(view.get());
     }
