@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "tests/support/RecordingGraphics.h"
+
 namespace {
 
 class CountdownTimers : public LiveStateTest {
@@ -272,6 +274,30 @@ TEST_F(CountdownTimers, TheClosedIssueIsTheCurrentIssueEvenAfterALaterOneWasChos
     RunCountdown(3, 2);
     EXPECT_EQ(View().PanelZuvShiShiCai.ClosedIssueDate, 20150106);
     EXPECT_EQ(View().PanelZuvShiShiCai.ClosedIssueSeq, 42);
+}
+
+TEST_F(CountdownTimers, TheClosingNoticeNamesTheClosedIssueAndTheIssueBetOn)
+{
+    // Shanghai issue 22 is open; the player picks issue 2016010103 in the
+    // picker to bet on in advance and still holds picks when betting closes.
+    View().SetViewKind(VIEW_SHANGHAI);
+    View().IssuePicker.Mode = VIEW_SHANGHAI;
+    ASSERT_TRUE(Deliver(SUB_S_ISSUE_START, IssueStart("2015123122", "2015123121", 2)));
+    CControlWnd& picker = View().IssuePicker;
+    picker.ChosenIssueText = "2016010103期";
+    picker.IssueChosen = 1;
+    picker.HighlightRow = 0;
+    View().TakePreBetIssue();
+    ASSERT_EQ(View().PanelShangHai.IssueDate, 20160101);
+    ASSERT_EQ(View().PanelShangHai.IssueSeq, 3);
+    View().PanelShangHai.HasPicks = 1;
+    RunCountdown(4, 3);
+    ASSERT_EQ(View().ClosingNoticeShown, 1);
+
+    testsupport::RecordingGraphics g{1000, 700};
+    View().DrawNoticeBox(&g);
+    EXPECT_TRUE(g.hasText("第 2015123122 期下注已截止，")) << ::testing::PrintToString(g.texts());
+    EXPECT_TRUE(g.hasText("当前押注期数为第 2016010103 期")) << ::testing::PrintToString(g.texts());
 }
 
 TEST_F(CountdownTimers, TheBetListCountsTheLastTenSecondsOfChongqing)
