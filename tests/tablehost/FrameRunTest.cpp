@@ -179,6 +179,7 @@ TEST_F(FrameRunTest, TheGameClockStartsOnlyWhenAskedFor)
     HookDlg dlg;
     TablehostOptions options = Headless(22.0);
     options.startGameClock = true;
+    options.fps = 10;
     TablehostFrame frame(options);
     std::string error;
     ASSERT_TRUE(frame.Open(error) && frame.Start(&dlg, error)) << error;
