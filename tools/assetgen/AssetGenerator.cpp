@@ -78,8 +78,11 @@ bool AssetGenerator::Generate(const AssetEntry& e)
     case AssetKind::History: DrawHistory(p, e); break;
     case AssetKind::NoticeBox: DrawNoticeBox(p, e); break;
     case AssetKind::IssueBox:
-        p.RoundBox(0, 0, p.Width(), p.Height(), 5, kCream, kCreamDark);
-        p.RoundFrame(0, 0, p.Width(), p.Height(), 5, 2, kGoldDark);
+        // The text field of the issue combo box; the issue or "预投" is
+        // written on it in dark brown, its drop-down button stands at its right.
+        p.RoundBox(0, 0, p.Width(), p.Height(), 4, kWhite, 0xFFF6EEDCu);
+        p.Fill(2, 1, p.Width() - 4, 2, 0x18000000u);
+        p.RoundFrame(0, 0, p.Width(), p.Height(), 4, 1, kGoldDark);
         break;
     case AssetKind::DigitStrip: DrawDigitStrip(p, e); break;
     case AssetKind::BallStrip: DrawBallStrip(p, e); break;
@@ -119,6 +122,7 @@ bool AssetGenerator::Generate(const AssetEntry& e)
         break;
     case AssetKind::Button: DrawButton(p, e); break;
     case AssetKind::CloseButton: DrawCloseButton(p, e); break;
+    case AssetKind::ArrowButton: DrawArrowButton(p, e); break;
     case AssetKind::Animation: DrawAnimation(p, e); break;
     case AssetKind::Icon: DrawIcon(p); break;
     default: break;
@@ -167,6 +171,14 @@ void AssetGenerator::DrawMyGuessPage(AssetPainter& p)
     // Filter row and the query button.
     p.RoundBox(4, 160, 380, 46, 8, 0x50000000u, 0x30000000u);
     p.Text(16, 173, U(u8"筛选:"), 16, kGold, 0, true);
+    // The two filter marks stand at (66, 171) and (196, 171), 26 high, and a
+    // click anywhere on their 90-wide halves takes them: the names follow
+    // the marks. The first asks for the won bets only, the second for all.
+    {
+        const int th = AssetPainter::TextHeight(15);
+        p.Text(96, 171 + (26 - th) / 2, U(u8"中奖记录"), 15, kGoldLight, 0, true);
+        p.Text(226, 171 + (26 - th) / 2, U(u8"全部记录"), 15, kGoldLight, 0, true);
+    }
     // Table: header row, then ten rows 39 apart from y 268.
     p.RoundBox(4, 220, 992, 446, 8, kCream, 0xFFF1E2C2u);
     p.RoundFrame(4, 220, 992, 446, 8, 2, kGold);
@@ -231,7 +243,10 @@ void AssetGenerator::DrawIssueBar(AssetPainter& p, const AssetEntry& e)
     p.Text(6, (h - AssetPainter::TextHeight(18)) / 2, e.caption, 18, kGoldLight, 0, true);
     p.RoundBox(half, 0, half, h, 10, 0xE0701018u, 0xE0480810u);
     p.RoundFrame(half, 0, half, h, 10, 2, kGold);
-    p.Text(half + 8, (h - AssetPainter::TextHeight(18)) / 2, e.caption2, 18, kGoldLight, 0, true);
+    // The issue digits end up to 36 pixels before the right half begins, so
+    // its "期" stands at its very start.
+    p.Text(half + 4, (h - AssetPainter::TextHeight(18)) / 2, e.caption2, 18, kGoldLight, 0, true);
+    p.Text(2 * half - 14, (h - AssetPainter::TextHeight(14)) / 2, U(u8"祝您好运"), 14, 0xC0F0C050u, 2);
 }
 
 void AssetGenerator::DrawIssueSeqLabel(AssetPainter& p, const AssetEntry& e)
@@ -281,30 +296,41 @@ void AssetGenerator::DrawRules(AssetPainter& p, const AssetEntry& e)
 
 void AssetGenerator::DrawHistory(AssetPainter& p, const AssetEntry& e)
 {
+    // Drawn at (370, 160). The rows' texts stand at page y 220 + 31 i
+    // (picture y 60 + 31 i), 14 pixels high, so each row's band runs from
+    // 8 pixels above its text; the page number (white, 18) sits at page
+    // (500..505, 567) between the pager buttons at page x 430 and 530.
     const int w = p.Width();
     const int h = p.Height();
     p.RoundBox(0, 0, w, h, 12, 0xFFFDF7EAu, 0xFFF0E0C0u);
     p.RoundFrame(0, 0, w, h, 12, 3, kGold);
-    p.RoundBox(3, 3, w - 6, 34, 10, kRedLight, kRed);
-    p.Text(w / 2, 8, e.caption, 20, kGoldLight, 1, true);
-    // Column titles above the rows; rows from y 60 (page y 220), 31 apart.
-    p.Fill(6, 38, w - 12, 20, kCreamDark);
+    p.RoundBox(3, 3, w - 6, 31, 10, kRedLight, kRed);
+    p.Text(w / 2, 6, e.caption, 20, kGoldLight, 1, true);
+    const int headerTop = 34;
+    const int rowsTop = 52;
+    p.Fill(6, headerTop, w - 12, rowsTop - headerTop, kCreamDark);
+    const int th = AssetPainter::TextHeight(14);
+    const int titleY = headerTop + (rowsTop - headerTop - th) / 2;
     if (e.variant == 0) {
-        p.Text(86, 39, U(u8"期号"), 14, kBrown, 1, true);
-        p.Text(216, 39, U(u8"开奖号码"), 14, kBrown, 1, true);
+        // Issue at page x 426, numbers at 556.
+        p.Text(80, titleY, U(u8"期号"), 14, kBrown, 1, true);
+        p.Text(204, titleY, U(u8"开奖号码"), 14, kBrown, 1, true);
     } else {
-        p.Text(45, 39, U(u8"期号"), 14, kBrown, 1, true);
-        p.Text(150, 39, U(u8"时间"), 14, kBrown, 1, true);
-        p.Text(240, 39, U(u8"开奖号码"), 14, kBrown, 1, true);
+        // Issue at page x 385, time at 490, numbers at 563.
+        p.Text(53, titleY, U(u8"期号"), 14, kBrown, 1, true);
+        p.Text(138, titleY, U(u8"时间"), 14, kBrown, 1, true);
+        p.Text(226, titleY, U(u8"开奖号码"), 14, kBrown, 1, true);
     }
     for (int r = 0; r < 11; ++r) {
-        int y = 56 + 31 * r;
+        int y = rowsTop + 31 * r;
         if (r % 2 == 1)
             p.Fill(6, y, w - 12, 31, 0x20B8862Au);
         p.Fill(10, y + 30, w - 20, 1, kCreamDark);
     }
-    // Pager row (page y 563): page buttons at x 60 and 160 of the picture.
-    p.RoundBox(120, 403, 60, 28, 6, kRed, kDeep);
+    // Pager: buttons at picture x 60..120 and 160..220, y 403; the page
+    // number between them on a dark plate.
+    p.RoundBox(123, 400, 34, 30, 6, kRed, kDeep);
+    p.RoundFrame(123, 400, 34, 30, 6, 1, kGoldDark);
 }
 
 void AssetGenerator::DrawNoticeBox(AssetPainter& p, const AssetEntry& e)
@@ -440,12 +466,13 @@ void AssetGenerator::DrawBox(AssetPainter& p, const AssetEntry& e)
     const int h = p.Height();
     if (e.variant == 1) {
         // Dark pop-up for white text.
-        p.RoundBox(0, 0, w, h, 8, 0xE8401010u, 0xE8200608u);
+        // Opaque: it opens over the count line and must hide it.
+        p.RoundBox(0, 0, w, h, 8, 0xFF4A1216u, 0xFF24070Au);
         p.RoundFrame(0, 0, w, h, 8, 1, kGold);
     } else if (e.variant == 2) {
         // Odds box: red, for white text.
-        p.RoundBox(0, 0, w, h, 8, kRedLight, kRed);
-        p.RoundFrame(0, 0, w, h, 8, 2, kGold);
+        p.RoundBox(0, 0, w, h, 6, kRedLight, kRed);
+        p.RoundFrame(0, 0, w, h, 6, 1, kGold);
     } else if (e.variant == 3) {
         // Count box: a tan well, so that a white 0 shows faintly and counts plainly.
         p.RoundBox(0, 0, w, h, 5, 0xFFD2BC8Cu, 0xFFE4D4AEu);
@@ -548,6 +575,47 @@ void AssetGenerator::DrawCloseButton(AssetPainter& p, const AssetEntry& e)
                static_cast<int>(cy) + s + o, cross, 3.0f);
         p.Line(static_cast<int>(cx) + s + o, static_cast<int>(cy) - s + o, static_cast<int>(cx) - s + o,
                static_cast<int>(cy) + s + o, cross, 3.0f);
+    }
+}
+
+void AssetGenerator::DrawArrowButton(AssetPainter& p, const AssetEntry& e)
+{
+    // Frames: normal, hover, pressed, disabled. A downward arrow that opens
+    // the issue picker, square at its left where it meets the issue box.
+    const int w = e.frameWidth;
+    const int h = e.frameHeight;
+    for (int f = 0; f < 4; ++f) {
+        const int x = f * w;
+        uint32_t top = kRedLight;
+        uint32_t bottom = kRed;
+        uint32_t rim = kGoldDark;
+        uint32_t arrow = kGoldLight;
+        int shift = 0;
+        if (f == 1) {
+            top = 0xFFE85058u;
+            bottom = 0xFFB82830u;
+            rim = kGold;
+            arrow = kWhite;
+        } else if (f == 2) {
+            top = kDark;
+            bottom = kRed;
+            shift = 1;
+        } else if (f == 3) {
+            top = kGreyLight;
+            bottom = kGrey;
+            rim = 0xFF7A7A7Au;
+            arrow = 0xFF6A6A6Au;
+        }
+        p.RoundBox(x, 0, w, h, 4, top, bottom);
+        p.VerticalGradient(x, 0, 4, h, top, bottom);
+        p.RoundFrame(x, 0, w, h, 4, 1, rim);
+        p.Fill(x, 0, 1, h, rim);
+        p.Fill(x, 0, 4, 1, rim);
+        p.Fill(x, h - 1, 4, 1, rim);
+        const float cx = x + w / 2.0f + shift;
+        const float cy = h / 2.0f + shift;
+        const float s = w * 0.22f;
+        p.Triangle(cx - s, cy - s * 0.5f, cx + s, cy - s * 0.5f, cx, cy + s * 0.6f, arrow);
     }
 }
 

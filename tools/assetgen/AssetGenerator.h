@@ -41,6 +41,7 @@ private:
     void DrawBetListWindow(AssetPainter& p, const AssetEntry& e);
     void DrawButton(AssetPainter& p, const AssetEntry& e);
     void DrawCloseButton(AssetPainter& p, const AssetEntry& e);
+    void DrawArrowButton(AssetPainter& p, const AssetEntry& e);
     void DrawAnimation(AssetPainter& p, const AssetEntry& e);
     void DrawIcon(AssetPainter& p);
 

@@ -29,7 +29,7 @@ const std::vector<AssetEntry>& AssetManifest::Entries()
         {"Image/BT_Time_SSC.png", K::TimeTitle, 520, 85, 1, 1, U(u8"距本期投注截止还有"), nullptr, 68},
         {"Image/BT_Time_ZUVSSC.png", K::TimeTitle, 520, 85, 1, 1, U(u8"距本期投注截止还有"), nullptr, 68},
         {"Image/shanghaiImage/BT_Time_SHSSC.png", K::TimeTitle, 520, 85, 1, 1, U(u8"距本期投注截止还有"), nullptr, 65},
-        {"Image/QiTime.png", K::IssueBar, 680, 40, 1, 1, U(u8"第"), U(u8"期  正在销售"), 0},
+        {"Image/QiTime.png", K::IssueBar, 680, 40, 1, 1, U(u8"第"), U(u8"期"), 0},
         {"Image/LessTime.png", K::IssueSeqLabel, 180, 40, 1, 1, U(u8"第"), U(u8"期"), 0},
         {"Image/Jiezhi.png", K::IssueSeqLabel, 180, 40, 1, 1, U(u8"第"), U(u8"期 已截止"), 1},
         {"Image/shuoming_3D.png", K::Rules, 960, 660, 1, 1, U(u8"福彩3D"), nullptr, 3},
@@ -39,7 +39,7 @@ const std::vector<AssetEntry>& AssetManifest::Entries()
         {"Image/huigu_3D.png", K::History, 300, 440, 1, 1, U(u8"往期回顾"), nullptr, 0},
         {"Image/huigu_SSC.png", K::History, 300, 440, 1, 1, U(u8"往期回顾"), nullptr, 1},
         {"Image/BetInfoMation.png", K::NoticeBox, 340, 220, 1, 1, U(u8"温馨提示"), nullptr, 0},
-        {"Image/QiShuKuang.png", K::IssueBox, 106, 30, 1, 1, nullptr, nullptr, 0},
+        {"Image/QiShuKuang.png", K::IssueBox, 106, 26, 1, 1, nullptr, nullptr, 0},
 
         // Strips of ten glyphs
         {"Image/countdownnum.png", K::DigitStrip, 18, 32, 10, 1, nullptr, nullptr, 0},
@@ -84,9 +84,9 @@ const std::vector<AssetEntry>& AssetManifest::Entries()
 
         // Boxes
         {"Image/Betcount.png", K::Box, 50, 28, 1, 1, nullptr, nullptr, 3},
-        {"Image/OddsBG.png", K::Box, 54, 44, 1, 1, nullptr, nullptr, 2},
+        {"Image/OddsBG.png", K::Box, 54, 28, 1, 1, nullptr, nullptr, 2},
         {"Image/BetXinxiKuang_0.png", K::Box, 180, 30, 1, 1, nullptr, nullptr, 0},
-        {"Image/BetXinxiKuang_1.png", K::Box, 550, 30, 1, 1, nullptr, nullptr, 0},
+        {"Image/BetXinxiKuang_1.png", K::Box, 550, 26, 1, 1, nullptr, nullptr, 0},
         {"Image/BetXinxiKuang_2.png", K::Box, 560, 50, 1, 1, nullptr, nullptr, 0},
         {"Image/Accoosebg.png", K::Box, 450, 50, 1, 1, nullptr, nullptr, 1},
         {"Image/shanghaiImage/BetXinxiKuang.png", K::Box, 560, 40, 1, 1, nullptr, nullptr, 0},
@@ -106,7 +106,7 @@ const std::vector<AssetEntry>& AssetManifest::Entries()
         {"Image/bt_BetInfoMation.png", K::Button, 80, 40, 4, 1, U(u8"确定"), nullptr, 0},
         {"Image/bt_BetOK.png", K::Button, 100, 40, 4, 1, U(u8"确认投注"), nullptr, 0},
         {"Image/bt_BeiTou.png", K::Button, 68, 36, 4, 1, U(u8"上期"), nullptr, 0},
-        {"Image/bt_YuTou.png", K::Button, 80, 36, 4, 1, U(u8"预投"), nullptr, 0},
+        {"Image/bt_YuTou.png", K::ArrowButton, 26, 26, 4, 1, nullptr, nullptr, 0},
         {"Image/BT_WangQiHuigu.png", K::Button, 90, 36, 4, 1, U(u8"往期回顾"), nullptr, 0},
         {"Image/BT_WanFaShuoMing.png", K::Button, 90, 36, 4, 1, U(u8"玩法说明"), nullptr, 0},
         {"Image/bt_AccoseOdds.png", K::Button, 70, 28, 4, 1, U(u8"赔率"), nullptr, 1},

@@ -36,6 +36,7 @@ enum class AssetKind
     Waiting,
     Button,         // four frames: normal, hover, pressed, disabled
     CloseButton,    // four frames with a cross
+    ArrowButton,    // four frames with a drop-down arrow, the right end of a combo box
     Animation,      // frames in a grid
     Icon,
     WarningSound,

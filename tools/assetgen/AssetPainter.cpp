@@ -220,6 +220,37 @@ void AssetPainter::Disc(float cx, float cy, float radius, uint32_t argb)
         }
 }
 
+void AssetPainter::Triangle(float x1, float y1, float x2, float y2, float x3, float y3, uint32_t argb)
+{
+    auto side = [](float ax, float ay, float bx, float by, float px, float py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    const float area = side(x1, y1, x2, y2, x3, y3);
+    if (area == 0.0f)
+        return;
+    const int minX = static_cast<int>(std::floor(std::min({x1, x2, x3})));
+    const int maxX = static_cast<int>(std::ceil(std::max({x1, x2, x3})));
+    const int minY = static_cast<int>(std::floor(std::min({y1, y2, y3})));
+    const int maxY = static_cast<int>(std::ceil(std::max({y1, y2, y3})));
+    constexpr int kSamples = 4;
+    for (int j = minY; j <= maxY; ++j)
+        for (int i = minX; i <= maxX; ++i) {
+            int inside = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    float px = i + (sx + 0.5f) / kSamples;
+                    float py = j + (sy + 0.5f) / kSamples;
+                    float a = side(x1, y1, x2, y2, px, py) / area;
+                    float b = side(x2, y2, x3, y3, px, py) / area;
+                    float c = side(x3, y3, x1, y1, px, py) / area;
+                    if (a >= 0 && b >= 0 && c >= 0)
+                        ++inside;
+                }
+            if (inside)
+                Blend(i, j, argb, static_cast<float>(inside) / (kSamples * kSamples));
+        }
+}
+
 void AssetPainter::Ball(int x, int y, int d, uint32_t light, uint32_t dark)
 {
     float r = d / 2.0f - 0.5f;
@@ -228,6 +259,9 @@ void AssetPainter::Ball(int x, int y, int d, uint32_t light, uint32_t dark)
     // Light from the upper left.
     float lx = cx - r * 0.35f;
     float ly = cy - r * 0.4f;
+    // The glint sits near the rim, clear of a digit in the middle.
+    const float gx = cx - r * 0.58f;
+    const float gy = cy - r * 0.58f;
     for (int j = y; j < y + d; ++j)
         for (int i = x; i < x + d; ++i) {
             float dx = i + 0.5f - cx;
@@ -242,7 +276,7 @@ void AssetPainter::Ball(int x, int y, int d, uint32_t light, uint32_t dark)
             Blend(i, j, Mix(light, dark, t), cov);
         }
     // A small highlight.
-    Disc(lx, ly, std::max(1.5f, r * 0.18f), 0x90FFFFFFu);
+    Disc(gx, gy, std::max(1.0f, r * 0.12f), 0xA0FFFFFFu);
 }
 
 int AssetPainter::TextWidth(const std::string& utf8, int size, bool bold, bool mono)

@@ -39,6 +39,8 @@ public:
     // A shaded ball of diameter d with its top left corner at (x, y).
     void Ball(int x, int y, int d, uint32_t light, uint32_t dark);
     void Disc(float cx, float cy, float radius, uint32_t argb);
+    // A filled triangle, edges smoothed.
+    void Triangle(float x1, float y1, float x2, float y2, float x3, float y3, uint32_t argb);
 
     // Text with its box's top left corner at (x, y) (align 0), centred on x
     // (align 1) or ending at x (align 2). mono selects the second face.
