@@ -275,13 +275,10 @@ TEST_F(Replies, ClaimResultsBecomeNoticesAndASuccessMarksTheRow)
             EXPECT_TRUE(v.NoticeButton->isVisible());
             EXPECT_EQ(v.NoticeSmall, 0);
             EXPECT_EQ(v.NoticeRaised, 0);
-            EXPECT_EQ(v.MyBetRecords[7].cbClaimed, c.claimed ? 1 : 0);
             EXPECT_EQ(v.AcceptPrizeButtons[7]->isVisible(), !c.claimed);
             EXPECT_EQ(v.AcceptPrizeButtons[7]->isEnabled(), !c.claimed);
-            for (int i = 0; i < 10; ++i) {
-                if (i != 7)
-                    EXPECT_EQ(v.MyBetRecords[i].cbClaimed, 0);
-            }
+            for (int i = 0; i < 10; ++i)
+                EXPECT_EQ(v.MyBetRecords[i].cbClaimed, i == 7 && c.claimed ? 1 : 0) << i;
         }
     }
 }
