@@ -284,6 +284,40 @@ TEST_F(BetResult, WholePicksGetOneNoticePerResult)
     EXPECT_EQ(View().NoticeText.str(), "特殊异常");
 }
 
+TEST_F(BetResult, TheOverLimitTextsNameTheLimitOfTheLastBetsClass)
+{
+    struct Case {
+        int32_t limitClass;
+        const char* single;
+        const char* digit;
+    };
+    const Case cases[] = {
+        {1, "超过50注不能再下;", "投注6号9注失败:超过50注不能再下;"},
+        {2, "超过100注不能再下;", "投注6号9注失败:超过100注不能再下;"},
+        {3, "超过200注不能再下;", "投注6号9注失败:超过200注不能再下;"},
+        {0, "超过200注不能再下;", "投注6号9注失败:超过200注不能再下;"},
+        {7, "超过200注不能再下;", "投注6号9注失败:超过200注不能再下;"},
+    };
+    for (const Case& c : cases) {
+        DismissNotice();
+        Page(2);
+        CChongQingShiShiCai& p = View().PanelChongQing;
+        panels::ClearPicks(p);
+        p.CurrentTab = 5;
+        dlg->BetLimitClass = c.limitClass;
+        Reply(5);
+        EXPECT_EQ(View().NoticeText.str(), c.single) << c.limitClass;
+
+        DismissNotice();
+        p.CurrentTab = 1;
+        PickDigits(p, {6}, {9});
+        Place();
+        dlg->BetLimitClass = c.limitClass;
+        Reply(5);
+        EXPECT_EQ(Unwrapped(View().NoticeText), c.digit) << c.limitClass;
+    }
+}
+
 TEST_F(BetResult, ResultsGoToThePathOfTheStateOnArrival)
 {
     Page(1);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "panels/PanelLogic.h"
+#include "platform/afx/CWinApp.h"
 
 namespace {
 
@@ -501,6 +502,31 @@ TEST_F(BetSubmit, ReBetsFollowTheListAfterADeletionAndOverrideTheTab)
     list.BoxWnd->RowCount = 0;
     EXPECT_TRUE(Place().empty());
     EXPECT_FALSE(NoticeUp());
+}
+
+TEST_F(BetSubmit, TheBetListsButtonsPlaceTheRowsThroughTheMessageMap)
+{
+    Page(4);
+    CScrollWnd& list = View().BetListWnd;
+    ListRows(list, 4, {Row("2,7", 40, BET_TYPE_LIANGMA), Row("9", 150, BET_TYPE_DANZHU)});
+    CWinApp app;
+    app.m_pMainWnd = dlg;
+    channel.sent.clear();
+    View().OnMultiplyBet();   // WM_PLACE_BETS, sent to the dialog
+    const auto bets = SentBets();
+    ASSERT_EQ(bets.size(), 2u);
+    EXPECT_EQ(bets[0].wBetCount, 80);
+    EXPECT_EQ(bets[1].wBetCount, 200);
+    EXPECT_EQ(View().MultiplyBetFlag, 1);
+    EXPECT_EQ(View().BetQueueCount, 2);
+
+    // Continue is refused while a notice is up; multiply is not.
+    View().MultiplyBetFlag = 0;
+    betting::RaiseNotice(View(), "x");
+    channel.sent.clear();
+    View().OnContinueBet();
+    EXPECT_TRUE(channel.sent.empty());
+    app.m_pMainWnd = nullptr;
 }
 
 TEST_F(BetSubmit, EveryCallStartsANewBatch)
