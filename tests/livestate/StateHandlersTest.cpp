@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "tests/support/RecordingGraphics.h"
+
 namespace {
 
 using StateHandlers = LiveStateTest;
@@ -417,6 +419,44 @@ TEST_F(StateHandlers, AnOddsTableOfAnotherSizeIsReportedAndIgnored)
     const int reported = afx::AssertFailureCount();
     EXPECT_TRUE(Deliver(SUB_S_ODDS_TABLE, bytes));
     EXPECT_EQ(afx::AssertFailureCount(), reported);
+}
+
+} // namespace
+
+namespace {
+
+// Outside input of any size and content on every page: decoded within its
+// bytes, never past them (the sanitizer build watches), and the page still draws.
+TEST_F(StateHandlers, GarbageOfAnySizeOnEveryPageIsReadWithinItsBytes)
+{
+    Room(2);
+    uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 24;
+    };
+    const WORD subs[] = {SUB_S_SESSION_TIME, SUB_S_KIND_INFO, SUB_S_ISSUE_START, SUB_S_ISSUE_START2,
+                         SUB_S_ISSUE_NUMBER, SUB_S_ODDS_TABLE};
+    const size_t sizes[] = {0, 1, 7, 8, 21, 47, 48, 61, 62, 168, 700, 65535};
+    testsupport::RecordingGraphics g{1000, 700};
+    for (int page = 1; page <= 7; ++page) {
+        View().SetViewKind(page);
+        for (WORD sub : subs)
+            for (size_t size : sizes) {
+                // Digits, commas and high bytes, seldom a NUL.
+                std::vector<BYTE> bytes(size);
+                for (BYTE& b : bytes) {
+                    const uint32_t r = next();
+                    b = r < 150 ? static_cast<BYTE>('0' + r % 10) : r < 200 ? ',' : static_cast<BYTE>(r);
+                }
+                Deliver(sub, bytes);
+            }
+        Advance(1000);
+        g.clear();
+        View().draw(&g);
+    }
+    for (int32_t v : View().PanelChongQing.CountdownParts)
+        EXPECT_GE(v, 0);
 }
 
 } // namespace
