@@ -236,7 +236,7 @@ void BetBatch::SendDigits(P& panel)
         Send();
         m_dlg.BetLimitClass = 3;
         panel.DigitSentDigits[panel.DigitSentCount] = i;
-        panel.DigitSentCounts[panel.DigitSentCount] = panel.DigitCounts[i];
+        panel.DigitSentCounts[panel.DigitSentCount] = m_msg.wBetCount;
         ++panel.DigitSentCount;
     }
 }
