@@ -12,7 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <vector>
 #include <sstream>
 
 namespace
@@ -41,6 +44,75 @@ namespace
             if (path == e.path)
                 return &e;
         return nullptr;
+    }
+
+    // A picture read back as ARGB pixels.
+    struct Pixels
+    {
+        int w = 0;
+        int h = 0;
+        std::vector<uint32_t> argb;
+
+        explicit Pixels(const std::string& path)
+        {
+            SDL_Surface* raw = IMG_Load((kAssets + "/" + path).c_str());
+            if (!raw)
+                return;
+            SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+            if (!s)
+                return;
+            w = s->w;
+            h = s->h;
+            argb.resize(static_cast<size_t>(w) * h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    argb[static_cast<size_t>(y) * w + x] = static_cast<const uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
+            SDL_FreeSurface(s);
+        }
+        bool Loaded() const { return w > 0; }
+        uint32_t At(int x, int y) const { return argb[static_cast<size_t>(y) * w + x]; }
+        int Alpha(int x, int y) const { return static_cast<int>(At(x, y) >> 24); }
+        // Perceived brightness 0..255 of the colour (alpha ignored).
+        int Luma(int x, int y) const
+        {
+            uint32_t p = At(x, y);
+            return static_cast<int>((299 * ((p >> 16) & 0xFF) + 587 * ((p >> 8) & 0xFF) + 114 * (p & 0xFF)) / 1000);
+        }
+        // The largest brightness difference from the typical brightness of
+        // the opaque pixels in (x, y, cw, ch): how plainly a caption or mark
+        // stands out from the face it is drawn on.
+        int Contrast(int x, int y, int cw, int ch) const
+        {
+            std::vector<int> lumas;
+            for (int j = y; j < y + ch; ++j)
+                for (int i = x; i < x + cw; ++i)
+                    if (Alpha(i, j) == 255)
+                        lumas.push_back(Luma(i, j));
+            if (lumas.empty())
+                return 0;
+            std::vector<int> sorted = lumas;
+            std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+            int median = sorted[sorted.size() / 2];
+            int most = 0;
+            for (int l : lumas)
+                most = std::max(most, std::abs(l - median));
+            return most;
+        }
+        // True when the two cells (same size) hold the same pixels.
+        bool SameCell(int x1, int x2, int cw) const
+        {
+            for (int y = 0; y < h; ++y)
+                for (int i = 0; i < cw; ++i)
+                    if (At(x1 + i, y) != At(x2 + i, y))
+                        return false;
+            return true;
+        }
+    };
+
+    bool FontAtHand()
+    {
+        return std::filesystem::exists("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
     }
 
     class GeneratedAssets : public ::testing::Test
@@ -219,7 +291,7 @@ TEST(AssetManifestTest, OnePathOnceAndButtonStripsOfFourFrames)
     std::map<std::string, int> seen;
     for (const AssetEntry& e : AssetManifest::Entries()) {
         EXPECT_EQ(++seen[e.path], 1) << e.path;
-        if (e.kind == AssetKind::Button || e.kind == AssetKind::CloseButton) {
+        if (e.kind == AssetKind::Button || e.kind == AssetKind::CloseButton || e.kind == AssetKind::ArrowButton) {
             EXPECT_EQ(e.columns, 4) << e.path;
         }
         if (e.kind == AssetKind::TabStrip || e.kind == AssetKind::RangeStrip) {
@@ -233,4 +305,200 @@ TEST(AssetManifestTest, OnePathOnceAndButtonStripsOfFourFrames)
     EXPECT_EQ(Entry("Image/ani_zimu.png")->columns, 5);
     EXPECT_EQ(Entry("Image/ani_zimu.png")->rows, 3);
     EXPECT_EQ(Entry("Image/touzi.png")->columns, 9);
+}
+
+TEST_F(GeneratedAssets, ButtonsOfTheBottomRowStandApart)
+{
+    // The issue box is drawn under the issue picker, at (320, 640) on the grid
+    // tab and (220, 600) on the others; the picker's button bt_YuTou stands
+    // right beside it, the last issue's bets (bt_BeiTou) before it and the
+    // confirm button (bt_BetOK) at (460, 620) or (460, 584).
+    Size box = SizeOf(kAssets + "/Image/QiShuKuang.png");
+    Size yuTou = SizeOf(kAssets + "/Image/bt_YuTou.png");
+    Size beiTou = SizeOf(kAssets + "/Image/bt_BeiTou.png");
+    Size betOk = SizeOf(kAssets + "/Image/bt_BetOK.png");
+    ASSERT_EQ(box.w, 106);
+    ASSERT_GT(yuTou.w, 0);
+    const int yuTouW = yuTou.w / 4;
+    const int beiTouW = beiTou.w / 4;
+    const int betOkW = betOk.w / 4;
+    struct Row
+    {
+        int boxX, boxY, beiTouX, beiTouY, betOkX, betOkY;
+    } rows[] = {{320, 640, 250, 635, 460, 620}, {220, 600, 150, 595, 460, 584}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.boxX);
+        const int yuTouX = r.boxX + box.w;
+        EXPECT_LE(r.beiTouX + beiTouW, r.boxX);
+        EXPECT_LE(yuTouX + yuTouW, r.betOkX) << "bt_YuTou runs into bt_BetOK";
+        EXPECT_LE(r.betOkX + betOkW, 708) << "bt_BetOK leaves the bet area";
+        EXPECT_LE(r.boxY + box.h, 700);
+        EXPECT_LE(r.betOkY + betOk.h, 700);
+    }
+    // A drop-down arrow, as tall as the box it opens: the two read as one field.
+    EXPECT_GE(yuTouW, 20);
+    EXPECT_LE(yuTouW, 32);
+    EXPECT_EQ(yuTou.h, box.h);
+    // "预投" is written at y + 2 and an issue at y + 3 with a 14-pixel face.
+    EXPECT_GE(box.h, 20);
+    EXPECT_LE(box.h, 28);
+}
+
+TEST_F(GeneratedAssets, BoxesOfTheBetAreaLeaveRoomForTheirNeighbours)
+{
+    // Single-digit tab: odds box at y 372 (412 on the five-digit pages), the
+    // count boxes below it at 418 (458).
+    EXPECT_LE(372 + SizeOf(kAssets + "/Image/OddsBG.png").h, 418);
+    EXPECT_LE(SizeOf(kAssets + "/Image/OddsBG.png").w, 57);
+    EXPECT_LE(SizeOf(kAssets + "/Image/Betcount.png").w, 57);
+    // Position tab of the five-digit pages: the information frame at y 558
+    // ends before the confirm button at (460, 584).
+    EXPECT_LE(558 + SizeOf(kAssets + "/Image/BetXinxiKuang_1.png").h, 584);
+    EXPECT_LE(118 + SizeOf(kAssets + "/Image/BetXinxiKuang_1.png").w, 702);
+    // The single count frame at x 118 ends before the cost text at x 303.
+    EXPECT_LE(118 + SizeOf(kAssets + "/Image/BetXinxiKuang_0.png").w, 303);
+    // The range buttons (three frames, 100 apart from x 117) end before the
+    // tip at x 410 and above the quick picks at y 306.
+    Size range = SizeOf(kAssets + "/Image/qiang.png");
+    EXPECT_LE(117 + 200 + range.w / 3, 410);
+    EXPECT_LE(266 + range.h, 306);
+    // The quick picks (three frames, 70 apart) end above the balls of the
+    // five-digit pages at y 346.
+    Size pick = SizeOf(kAssets + "/Image/shanghaiImage/bt_da.png");
+    EXPECT_LE(pick.w / 3, 70);
+    EXPECT_LE(306 + pick.h, 346);
+    // The note of the Shanghai grid at (335, 425) ends above its last row at y 530.
+    EXPECT_LE(425 + SizeOf(kAssets + "/Image/shanghaiImage/zhushi.png").h, 530);
+}
+
+TEST_F(GeneratedAssets, StripsCutIntoDistinctFrames)
+{
+    // Each frame the code cuts from a strip shows its own state.
+    for (const AssetEntry& e : AssetManifest::Entries()) {
+        if (!AssetManifest::IsImage(e) || e.columns < 2 || e.rows != 1 || e.kind == AssetKind::Animation)
+            continue;
+        Pixels px(e.path);
+        ASSERT_TRUE(px.Loaded()) << e.path;
+        ASSERT_EQ(px.w, e.frameWidth * e.columns) << e.path;
+        for (int a = 0; a < e.columns; ++a) {
+            int opaque = 0;
+            for (int y = 0; y < px.h; ++y)
+                for (int x = a * e.frameWidth; x < (a + 1) * e.frameWidth; ++x)
+                    opaque += px.Alpha(x, y) > 128;
+            EXPECT_GT(opaque, e.frameWidth * px.h / 8) << e.path << " frame " << a << " is (nearly) empty";
+        }
+        // The range strips' hover frame is never shown; every other pair of
+        // frames must differ.
+        for (int a = 0; a < e.columns; ++a)
+            for (int b = a + 1; b < e.columns; ++b) {
+                if (e.kind == AssetKind::RangeStrip && (a == 1 || b == 1))
+                    continue;
+                if (e.kind == AssetKind::DigitStrip || e.kind == AssetKind::BallStrip) {
+                    if (!FontAtHand())
+                        continue;
+                }
+                EXPECT_FALSE(px.SameCell(a * e.frameWidth, b * e.frameWidth, e.frameWidth))
+                    << e.path << " frames " << a << " and " << b << " are the same";
+            }
+    }
+}
+
+TEST_F(GeneratedAssets, DigitGlyphsStayInsideTheirCells)
+{
+    if (!FontAtHand())
+        GTEST_SKIP() << "no font here: the strips are drawn without digits";
+    // Glyph d is cut at d x width / 10: a digit that touches its cell's left
+    // or right column is clipped or bleeds into its neighbour.
+    const char* strips[] = {"Image/countdownnum.png", "Image/LessTimeNum.png", "Image/QuTimeNum.png"};
+    for (const char* path : strips) {
+        Pixels px(path);
+        ASSERT_TRUE(px.Loaded()) << path;
+        const int cw = px.w / 10;
+        for (int d = 0; d < 10; ++d) {
+            int edgeInk = 0;
+            int top = px.h;
+            int bottom = -1;
+            for (int y = 0; y < px.h; ++y) {
+                edgeInk += px.Alpha(d * cw, y) > 64;
+                edgeInk += px.Alpha(d * cw + cw - 1, y) > 64;
+                for (int x = d * cw; x < (d + 1) * cw; ++x)
+                    if (px.Alpha(x, y) > 128) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            }
+            EXPECT_EQ(edgeInk, 0) << path << " digit " << d;
+            // Readable: the digit fills most of the strip's height and is not cut at the top or bottom.
+            EXPECT_GE(bottom - top + 1, px.h * 6 / 10) << path << " digit " << d;
+            EXPECT_GT(top, 0) << path << " digit " << d;
+            EXPECT_LT(bottom, px.h - 1) << path << " digit " << d;
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, CaptionsAndMarksStandOutFromTheirFace)
+{
+    if (!FontAtHand())
+        GTEST_SKIP() << "no font here: the captions are not drawn";
+    // In the middle of every frame the caption, cross or arrow differs
+    // plainly in brightness from the face around it; a disabled frame may
+    // be fainter, but not blank.
+    for (const AssetEntry& e : AssetManifest::Entries()) {
+        const bool button =
+            e.kind == AssetKind::Button || e.kind == AssetKind::CloseButton || e.kind == AssetKind::ArrowButton;
+        const bool tab = e.kind == AssetKind::TabStrip || e.kind == AssetKind::RangeStrip ||
+                         e.kind == AssetKind::TwoStateTab || e.kind == AssetKind::ClaimHalves;
+        if (!button && !tab)
+            continue;
+        Pixels px(e.path);
+        ASSERT_TRUE(px.Loaded()) << e.path;
+        for (int f = 0; f < e.columns; ++f) {
+            const int insetX = e.frameWidth / 5;
+            const int insetY = e.frameHeight / 5;
+            int contrast = px.Contrast(f * e.frameWidth + insetX, insetY, e.frameWidth - 2 * insetX,
+                                       e.frameHeight - 2 * insetY);
+            const bool disabled = button && f == 3;
+            EXPECT_GE(contrast, disabled ? 30 : 70) << e.path << " frame " << f;
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, PopUpsAndFieldsAreOpaqueInside)
+{
+    // These open over the page or carry text: what lies under them must not
+    // show through and muddle their text.
+    struct Inside
+    {
+        const char* path;
+        int inset; // clear of the rounded corners
+    } pictures[] = {
+        {"Image/Accoosebg.png", 8},         {"Image/BetInfoMation.png", 14}, {"Image/huigu_3D.png", 12},
+        {"Image/huigu_SSC.png", 12},        {"Image/shuoming_SSC.png", 16},  {"Image/ScrollWnd/bg.png", 16},
+        {"Image/tishiMid.png", 0},          {"Image/prompt.png", 0},         {"Image/QiShuKuang.png", 4},
+        {"Image/BetXinxiKuang_0.png", 6},   {"Image/BetXinxiKuang_1.png", 6}, {"Image/BetXinxiKuang_2.png", 6},
+        {"Image/shanghaiImage/BetXinxiKuang.png", 6},
+    };
+    for (const Inside& pic : pictures) {
+        Pixels px(pic.path);
+        ASSERT_TRUE(px.Loaded()) << pic.path;
+        int seeThrough = 0;
+        for (int y = pic.inset; y < px.h - pic.inset; ++y)
+            for (int x = pic.inset; x < px.w - pic.inset; ++x)
+                seeThrough += px.Alpha(x, y) != 255;
+        EXPECT_EQ(seeThrough, 0) << pic.path;
+    }
+}
+
+TEST_F(GeneratedAssets, HistoryLeavesADarkPlateForThePageNumber)
+{
+    // The page number is drawn in white at page (500..505, 567), that is
+    // (130..135, 407) of the table at (370, 160), between the pager buttons
+    // at page x 430..490 and 530: it needs a dark ground there.
+    Pixels px("Image/huigu_3D.png");
+    ASSERT_TRUE(px.Loaded());
+    for (int x = 130; x < 150; x += 4)
+        for (int y = 407; y < 425; y += 4)
+            EXPECT_LT(px.Luma(x, y), 110) << x << "," << y;
+    Size up = SizeOf(kAssets + "/Image/bt_HisPageup.png");
+    EXPECT_LE(430 + up.w / 4, 492);
 }

@@ -3,6 +3,7 @@
 #include "tools/assetgen/AssetPainter.h"
 #include "tools/assetgen/SoundWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -108,8 +109,11 @@ bool AssetGenerator::Generate(const AssetEntry& e)
         break;
     case AssetKind::BetListWindow: DrawBetListWindow(p, e); break;
     case AssetKind::BetListRow:
-        p.RoundBox(0, 2, p.Width(), p.Height() - 4, 6, kCream, kCreamDark);
-        p.RoundFrame(0, 2, p.Width(), p.Height() - 4, 6, 1, kGoldDark);
+        // The row's texts stand at y 20 (about 18 high) and its delete
+        // button at y 11..41: the card is centred on them, the rest of the
+        // 68-pixel pitch is the gap to the next row.
+        p.RoundBox(0, 4, p.Width(), 50, 6, kCream, kCreamDark);
+        p.RoundFrame(0, 4, p.Width(), 50, 6, 1, kGoldDark);
         break;
     case AssetKind::ScrollThumb:
         p.RoundBox(1, 0, p.Width() - 2, p.Height(), 5, e.variant ? kGoldLight : kGold, kGoldDark);
@@ -176,8 +180,8 @@ void AssetGenerator::DrawMyGuessPage(AssetPainter& p)
     // the marks. The first asks for the won bets only, the second for all.
     {
         const int th = AssetPainter::TextHeight(15);
-        p.Text(96, 171 + (26 - th) / 2, U(u8"中奖记录"), 15, kGoldLight, 0, true);
-        p.Text(226, 171 + (26 - th) / 2, U(u8"全部记录"), 15, kGoldLight, 0, true);
+        p.Text(96, 171 + (26 - th) / 2, U(u8"已中奖"), 15, kGoldLight, 0, true);
+        p.Text(226, 171 + (26 - th) / 2, U(u8"全部"), 15, kGoldLight, 0, true);
     }
     // Table: header row, then ten rows 39 apart from y 268.
     p.RoundBox(4, 220, 992, 446, 8, kCream, 0xFFF1E2C2u);
@@ -354,15 +358,25 @@ void AssetGenerator::DrawDigitStrip(AssetPainter& p, const AssetEntry& e)
         face = kWhite;
         rim = 0xFF8A0010u;
     }
+    // Each digit is drawn large, then fitted into its cell: four fifths of
+    // the strip's height, and narrowed where needed so that it keeps two
+    // clear columns on either side (glyph d is cut at d x width / 10, so
+    // ink at a cell's edge would be clipped or show in its neighbour).
     const int w = e.frameWidth;
     const int h = e.frameHeight;
+    const int size = 64;
+    const int outline = 3;
+    const int targetH = h * 4 / 5;
+    const int maxW = w - 4;
     for (int d = 0; d < 10; ++d) {
-        int size = h;
-        while (size > 8 && (AssetPainter::TextWidth(Digit(d), size, true) > w - 2 ||
-                            AssetPainter::TextHeight(size) > h + h / 3))
-            --size;
-        int th = AssetPainter::TextHeight(size);
-        p.Text(d * w + w / 2, (h - th) / 2, Digit(d), size, face, 1, true, false, 1, rim);
+        AssetPainter big(AssetPainter::TextWidth(Digit(d), size, true) + 4 * outline,
+                         AssetPainter::TextHeight(size) + 4 * outline);
+        big.Text(2 * outline, 2 * outline, Digit(d), size, face, 0, true, false, outline, rim);
+        int bx, by, bw, bh;
+        if (!big.InkBox(bx, by, bw, bh))
+            continue;
+        int tw = std::max(1, std::min(maxW, bw * targetH / bh));
+        p.PasteScaled(big, bx, by, bw, bh, d * w + (w - tw) / 2, (h - targetH) / 2, tw, targetH);
     }
 }
 

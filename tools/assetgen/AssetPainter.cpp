@@ -368,6 +368,64 @@ void AssetPainter::Paste(const AssetPainter& from, int srcX, int srcY, int w, in
         }
 }
 
+void AssetPainter::PasteScaled(const AssetPainter& from, int srcX, int srcY, int srcW, int srcH, int x, int y, int w,
+                               int h)
+{
+    if (!from.mPixels || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0)
+        return;
+    const float sx = static_cast<float>(srcW) / static_cast<float>(w);
+    const float sy = static_cast<float>(srcH) / static_cast<float>(h);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            // Average the source pixels under this target pixel, weighted by alpha.
+            const float x0 = srcX + i * sx;
+            const float y0 = srcY + j * sy;
+            const int ix0 = static_cast<int>(std::floor(x0));
+            const int iy0 = static_cast<int>(std::floor(y0));
+            const int ix1 = std::max(ix0 + 1, static_cast<int>(std::ceil(x0 + sx)));
+            const int iy1 = std::max(iy0 + 1, static_cast<int>(std::ceil(y0 + sy)));
+            float a = 0, r = 0, g = 0, b = 0;
+            int n = 0;
+            for (int v = iy0; v < iy1; ++v)
+                for (int u = ix0; u < ix1; ++u) {
+                    ++n;
+                    if (u < 0 || v < 0 || u >= from.Width() || v >= from.Height())
+                        continue;
+                    uint32_t p = from.mPixels[v * from.mPitch + u];
+                    float pa = Channel(p, 24) / 255.0f;
+                    a += pa;
+                    r += Channel(p, 16) * pa;
+                    g += Channel(p, 8) * pa;
+                    b += Channel(p, 0) * pa;
+                }
+            if (n == 0 || a <= 0.0f)
+                continue;
+            uint32_t c = 0xFF000000u | static_cast<uint32_t>(std::lround(r / a)) << 16 |
+                         static_cast<uint32_t>(std::lround(g / a)) << 8 | static_cast<uint32_t>(std::lround(b / a));
+            Blend(x + i, y + j, c, a / static_cast<float>(n));
+        }
+}
+
+bool AssetPainter::InkBox(int& x, int& y, int& w, int& h) const
+{
+    int minX = Width(), minY = Height(), maxX = -1, maxY = -1;
+    for (int j = 0; j < Height(); ++j)
+        for (int i = 0; i < Width(); ++i)
+            if (Channel(mPixels[j * mPitch + i], 24) > 0) {
+                minX = std::min(minX, i);
+                maxX = std::max(maxX, i);
+                minY = std::min(minY, j);
+                maxY = std::max(maxY, j);
+            }
+    if (maxX < 0)
+        return false;
+    x = minX;
+    y = minY;
+    w = maxX - minX + 1;
+    h = maxY - minY + 1;
+    return true;
+}
+
 bool AssetPainter::SavePng(const std::string& path) const
 {
     std::error_code ec;

@@ -56,6 +56,12 @@ public:
 
     // Copies part of another painter's picture to (x, y), blending.
     void Paste(const AssetPainter& from, int srcX, int srcY, int w, int h, int x, int y);
+    // Copies the part (srcX, srcY, srcW, srcH) of another painter's picture
+    // scaled into (x, y, w, h), averaging the source pixels, blending.
+    void PasteScaled(const AssetPainter& from, int srcX, int srcY, int srcW, int srcH, int x, int y, int w, int h);
+    // The smallest box holding every pixel with some coverage; false when
+    // the picture is empty.
+    bool InkBox(int& x, int& y, int& w, int& h) const;
 
     // Writes the picture as a PNG, creating its folders; false on failure.
     bool SavePng(const std::string& path) const;
