@@ -230,3 +230,21 @@ TEST_P(EveryLottery, ThePageLivesOnTheServersIssuesAndDraws)
 INSTANTIATE_TEST_SUITE_P(Lotteries, EveryLottery, ::testing::Values(1, 2, 3, 4, 5));
 
 } // namespace
+
+namespace {
+
+// The match time the server announces runs out on every lottery page: the client closes
+// itself at 0, before the run's own end.
+TEST(MatchEnd, TheClientClosesItselfWhenTheMatchTimeRunsOut)
+{
+    ASSERT_EQ(access(kProgram.c_str(), X_OK), 0) << kProgram << " is not built";
+    for (int room = 1; room <= 5; ++room) {
+        const RunResult run =
+            RunProgram("--headless --room-kind " + std::to_string(room) + " --match-seconds 65 --seconds 120");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("run ended at 65000 ms of the clock: the client closed"), std::string::npos)
+            << room << "\n" << run.output;
+    }
+}
+
+} // namespace
