@@ -502,3 +502,56 @@ TEST_F(GeneratedAssets, HistoryLeavesADarkPlateForThePageNumber)
     Size up = SizeOf(kAssets + "/Image/bt_HisPageup.png");
     EXPECT_LE(430 + up.w / 4, 492);
 }
+
+TEST_F(GeneratedAssets, TextsFallOnGroundsThatSetThemOff)
+{
+    // Where the client writes a text of a known colour over a picture, the
+    // picture's ground there is dark under light texts and light under dark
+    // ones. Areas are in the picture's own pixels.
+    struct Ground
+    {
+        const char* path;
+        int x, y, w, h;
+        bool lightText; // true: the ground must be dark
+        const char* what;
+    } grounds[] = {
+        {"Image/BG_3D_SSC.png", 800, 215, 150, 22, true, "the player's gold, white"},
+        {"Image/BG_3D_SSC.png", 800, 268, 150, 14, true, "the last draw's issue, white"},
+        {"Image/BG_3D_SSC.png", 720, 465, 250, 200, true, "the winners, white"},
+        {"Image/BG_3D_SSC.png", 30, 280, 660, 380, false, "the bet area's labels, black"},
+        {"Image/BG_MG.png", 740, 17, 150, 22, true, "the player's gold, white"},
+        {"Image/BG_MG.png", 20, 280, 960, 375, false, "the rows, black"},
+        {"Image/BG_MG.png", 445, 677, 20, 16, true, "the page number, white"},
+        {"Image/BetInfoMation.png", 40, 60, 260, 45, false, "the notice, brown"},
+        {"Image/QiShuKuang.png", 5, 4, 96, 18, false, "the issue or 预投, brown"},
+        {"Image/OddsBG.png", 12, 5, 30, 16, true, "the digit's odds, white"},
+        {"Image/Accoosebg.png", 5, 10, 440, 30, true, "the odds list, white"},
+        {"Image/tishiMid.png", 5, 3, 100, 16, true, "a picker row, white"},
+        {"Image/prompt.png", 5, 3, 100, 16, true, "the highlighted picker row, white"},
+        {"Image/ScrollWnd/bg.png", 100, 12, 60, 30, true, "the list's issue, white"},
+        {"Image/ScrollWnd/bg.png", 200, 72, 190, 22, false, "the closing texts, pure red"},
+        {"Image/ScrollWnd/tishiMid.png", 30, 20, 480, 20, false, "a bet row, black"},
+        {"Image/huigu_SSC.png", 15, 60, 270, 330, false, "the history rows, black"},
+        {"Image/BetXinxiKuang_1.png", 8, 7, 530, 14, false, "the bet information, black"},
+        {"Image/shanghaiImage/BetXinxiKuang.png", 3, 5, 550, 30, false, "the grid's bet text, black"},
+    };
+    for (const Ground& g : grounds) {
+        Pixels px(g.path);
+        ASSERT_TRUE(px.Loaded()) << g.path;
+        long sum = 0;
+        int n = 0;
+        int worst = g.lightText ? 0 : 255;
+        for (int y = g.y; y < g.y + g.h; ++y)
+            for (int x = g.x; x < g.x + g.w; ++x) {
+                int l = px.Luma(x, y);
+                sum += l;
+                ++n;
+                worst = g.lightText ? std::max(worst, l) : std::min(worst, l);
+            }
+        ASSERT_GT(n, 0);
+        if (g.lightText)
+            EXPECT_LE(worst, 140) << g.path << ": " << g.what << " (mean " << sum / n << ")";
+        else
+            EXPECT_GE(worst, 150) << g.path << ": " << g.what << " (mean " << sum / n << ")";
+    }
+}

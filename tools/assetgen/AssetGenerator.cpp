@@ -104,8 +104,10 @@ bool AssetGenerator::Generate(const AssetEntry& e)
         p.Fill(0, p.Height() - 1, p.Width(), 1, kGoldDark);
         break;
     case AssetKind::PickerHighlight:
-        p.VerticalGradient(0, 0, p.Width(), p.Height(), 0xFFE0A030u, 0xFFB87818u);
-        p.Fill(0, p.Height() - 1, p.Width(), 1, kGoldLight);
+        // Under the white row text: a brighter red with gold edges.
+        p.VerticalGradient(0, 0, p.Width(), p.Height(), 0xFFE04A52u, 0xFFA8202Au);
+        p.Fill(0, 0, p.Width(), 1, kGold);
+        p.Fill(0, p.Height() - 1, p.Width(), 1, kGold);
         break;
     case AssetKind::BetListWindow: DrawBetListWindow(p, e); break;
     case AssetKind::BetListRow:
@@ -531,7 +533,11 @@ void AssetGenerator::DrawBetListWindow(AssetPainter& p, const AssetEntry&)
     p.RoundBox(0, 0, w, h, 16, 0xFF6A0E14u, 0xFF3A060Au);
     p.RoundFrame(0, 0, w, h, 16, 3, kGold);
     p.RoundBox(8, 8, w - 16, 52, 12, 0x50000000u, 0x30000000u);
-    p.RoundBox(8, 64, w - 16, 56, 10, 0x40000000u, 0x20000000u);
+    // The draw band: red balls at y 70, the grey waiting picture at (450, 75)
+    // and, on the Chongqing list, the closing texts in pure red at (200, 70):
+    // a light ground for all three.
+    p.RoundBox(8, 64, w - 16, 56, 10, kCream, kCreamDark);
+    p.RoundFrame(8, 64, w - 16, 56, 10, 1, kGoldDark);
     p.Fill(20, 160, w - 40, 1, kGoldDark);
     p.RoundBox(14, 172, 660, 348, 10, 0x40000000u, 0x30000000u);
     p.RoundFrame(14, 172, 660, 348, 10, 1, kGoldDark);
