@@ -10,19 +10,7 @@
 #include "platform/afx/CString.h"
 #include "platform/tablehost/CTablehostDlg.h"
 #include "view/CZuvGameClientView.h"
-
-// Window messages from the view (WM_USER + n, both parameters 0).
-constexpr UINT WM_SEND_READY = WM_USER + 0x64;
-constexpr UINT WM_PLACE_BETS = WM_USER + 0x68;
-constexpr UINT WM_SELECT_3DCAI = WM_USER + 0x69;
-constexpr UINT WM_SELECT_CHONGQING = WM_USER + 0x6a;
-constexpr UINT WM_QUERY_MY_BETS = WM_USER + 0x6b;
-constexpr UINT WM_CLAIM_PRIZE = WM_USER + 0x6c;
-constexpr UINT WM_QUERY_DRAW_HISTORY = WM_USER + 0x6d;
-constexpr UINT WM_SELECT_ZUVSHISHICAI = WM_USER + 0x6e;
-constexpr UINT WM_SELECT_SHANGHAI = WM_USER + 0x6f;
-constexpr UINT WM_SELECT_PAILS = WM_USER + 0x70;
-constexpr UINT WM_QUERY_ISSUE_BETS = WM_USER + 0x71;
+#include "view/CZuvGameClientViewMessages.h"
 
 // The frame's game clock.
 constexpr UINT IDT_GAME_CLOCK = 200;
