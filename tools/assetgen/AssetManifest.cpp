@@ -80,7 +80,7 @@ const std::vector<AssetEntry>& AssetManifest::Entries()
         {"Image/myguessTpye_SSL.png", K::TwoStateTab, 135, 40, 2, 1, U(u8"上海时时乐"), nullptr, 0},
         {"Image/myguessTpye_3D.png", K::TwoStateTab, 135, 40, 2, 1, U(u8"福彩3D"), nullptr, 0},
         {"Image/choose.png", K::CheckHalves, 90, 26, 2, 1, nullptr, nullptr, 0},
-        {"Image/lingjiangType.png", K::ClaimHalves, 80, 30, 2, 1, U(u8"未开奖"), U(u8"已领奖"), 0},
+        {"Image/lingjiangType.png", K::ClaimHalves, 70, 28, 2, 1, U(u8"待开奖"), U(u8"已领奖"), 0},
 
         // Boxes
         {"Image/Betcount.png", K::Box, 50, 28, 1, 1, nullptr, nullptr, 3},
