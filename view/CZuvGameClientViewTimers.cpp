@@ -55,6 +55,15 @@ void RequestIssue(CZuvGameClientView& view, int kind)
     SendToServer(view, SUB_C_REQUEST_ISSUE, protocol::EncodeRequestDate32(request));
 }
 
+// One second less; a countdown the server started at the very bottom of the
+// range stays there instead of wrapping round.
+int32_t TickDown(int32_t& seconds)
+{
+    if (seconds > INT32_MIN)
+        --seconds;
+    return seconds;
+}
+
 // The remainder of truncating division (negative for a negative t).
 int32_t Remainder(int32_t t, int32_t divisor)
 {
@@ -105,7 +114,7 @@ void CloseBetting(CZuvGameClientView& view, Panel& panel, int kind, unsigned tim
 template <class Panel>
 void TickDailyCountdown(CZuvGameClientView& view, Panel& panel, int kind, unsigned timerId)
 {
-    const int32_t t = --panel.CloseCountdown;
+    const int32_t t = TickDown(panel.CloseCountdown);
     SplitCountdown(t, panel.CountdownParts);
     if (t == kDailyPollFirst || t == kDailyPollSecond)
         RequestDraw(view, kind);
@@ -119,7 +128,7 @@ void TickDailyCountdown(CZuvGameClientView& view, Panel& panel, int kind, unsign
 void TickChongQingCountdown(CZuvGameClientView& view)
 {
     CChongQingShiShiCai& panel = view.PanelChongQing;
-    const int32_t t = --panel.CloseCountdown;
+    const int32_t t = TickDown(panel.CloseCountdown);
     CScrollWnd& list = view.BetListWnd;
     if (t <= 10 && !list.ListBettingClosed) {
         list.ListClosingSoon = 1;
@@ -137,7 +146,7 @@ void TickChongQingCountdown(CZuvGameClientView& view)
 void TickZuvShiShiCaiCountdown(CZuvGameClientView& view)
 {
     CZuvShiShiCai& panel = view.PanelZuvShiShiCai;
-    const int32_t t = --panel.CloseCountdown;
+    const int32_t t = TickDown(panel.CloseCountdown);
     if (t == 0)
         CloseBetting(view, panel, VIEW_ZUVSHISHICAI, IDT_CLOSE_ZUVSHISHICAI, panel.HasPicks != 0);
     SplitCountdown(t, panel.CountdownParts);
@@ -148,7 +157,7 @@ void TickZuvShiShiCaiCountdown(CZuvGameClientView& view)
 void TickShangHaiCountdown(CZuvGameClientView& view)
 {
     CShangHaiCaiZirpa& panel = view.PanelShangHai;
-    const int32_t t = --panel.CloseCountdown;
+    const int32_t t = TickDown(panel.CloseCountdown);
     if (t == 0)
         CloseBetting(view, panel, VIEW_SHANGHAI, IDT_CLOSE_SHANGHAI, panel.HasPicks != 0);
     SplitCountdown(t, panel.CountdownParts);
@@ -159,7 +168,7 @@ void TickShangHaiCountdown(CZuvGameClientView& view)
 void TickMatchEnd(CZuvGameClientView& view)
 {
     CChongQingShiShiCai& panel = view.PanelChongQing;
-    const int32_t left = --panel.MatchEndCountdown;
+    const int32_t left = TickDown(panel.MatchEndCountdown);
     if (left == kMatchEndNoticeSeconds) {
         panel.MatchEndNotice = 1;
         if (view.NoticeButton != nullptr)

@@ -176,6 +176,27 @@ TEST_F(CountdownTimers, ACountdownStartedAtZeroOrBelowRunsOnWithoutAskingForAnIs
     }
 }
 
+TEST_F(CountdownTimers, ACountdownAtTheBottomOfTheRangeDoesNotWrapRound)
+{
+    for (int kind = 1; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        View().SetViewKind(kind);
+        Start(kind, INT32_MIN + 1);
+        std::vector<Sent> sent = RunCountdown(kind, 3);
+        EXPECT_EQ(Countdown(kind), INT32_MIN);
+        for (const Sent& s : sent)
+            EXPECT_NE(s.sub, SUB_C_REQUEST_ISSUE);
+        const int32_t* p = Parts(kind);
+        EXPECT_EQ((std::array<int32_t, 4>{p[0], p[1], p[2], p[3]}), (std::array<int32_t, 4>{0, 0, 0, 0}));
+        View().KillTimer(TimerOf(kind));
+    }
+    // The match time too: it ends at the first tick.
+    ASSERT_TRUE(Deliver(SUB_S_SESSION_TIME, SessionTime(1, INT32_MIN)));
+    Advance(1000);
+    EXPECT_EQ(View().PanelChongQing.MatchEndCountdown, INT32_MIN);
+    EXPECT_TRUE(dlg->IsCloseRequested());
+}
+
 TEST_F(CountdownTimers, ANewIssueRestartsTheCountdown)
 {
     View().SetViewKind(VIEW_CHONGQING);
