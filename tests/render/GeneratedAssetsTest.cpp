@@ -555,3 +555,19 @@ TEST_F(GeneratedAssets, TextsFallOnGroundsThatSetThemOff)
             EXPECT_GE(worst, 150) << g.path << ": " << g.what << " (mean " << sum / n << ")";
     }
 }
+
+TEST_F(GeneratedAssets, ScrollMarkersTileWithoutSeams)
+{
+    // The scroll area repeats the marker picture down the marker and cuts
+    // the last copy short: every row must be the same for that to look whole.
+    for (const char* path : {"Image/ScrollWnd/srcoll.png", "Image/ScrollWnd/srcoll2.png"}) {
+        Pixels px(path);
+        ASSERT_TRUE(px.Loaded()) << path;
+        int differing = 0;
+        for (int y = 1; y < px.h; ++y)
+            for (int x = 0; x < px.w; ++x)
+                differing += px.At(x, y) != px.At(x, 0);
+        EXPECT_EQ(differing, 0) << path;
+        EXPECT_EQ(px.Alpha(px.w / 2, 0), 255) << path;
+    }
+}

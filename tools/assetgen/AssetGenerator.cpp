@@ -117,11 +117,19 @@ bool AssetGenerator::Generate(const AssetEntry& e)
         p.RoundBox(0, 4, p.Width(), 50, 6, kCream, kCreamDark);
         p.RoundFrame(0, 4, p.Width(), 50, 6, 1, kGoldDark);
         break;
-    case AssetKind::ScrollThumb:
-        p.RoundBox(1, 0, p.Width() - 2, p.Height(), 5, e.variant ? kGoldLight : kGold, kGoldDark);
-        for (int i = -1; i <= 1; ++i)
-            p.Fill(3, p.Height() / 2 + i * 4, p.Width() - 6, 1, kBrown);
+    case AssetKind::ScrollThumb: {
+        // The scroll area tiles this picture down the marker and cuts the
+        // last tile short, so every row is the same: a rod lit from the left.
+        const int w = p.Width();
+        const uint32_t light = e.variant ? kGoldLight : kGold;
+        for (int x = 0; x < w; ++x) {
+            uint32_t c = x == 0 || x == w - 1 ? kBrown : x <= w / 3 ? light : kGoldDark;
+            if (x > 0 && x < w - 1 && x == w / 3 + 1)
+                c = kGold;
+            p.Fill(x, 0, 1, p.Height(), c);
+        }
         break;
+    }
     case AssetKind::Waiting:
         p.RoundBox(0, 0, p.Width(), p.Height(), 8, 0xFF7A7A7Au, 0xFF555555u);
         p.TextInBox(0, 0, p.Width(), p.Height(), e.caption, 18, kWhite, true);
