@@ -62,6 +62,19 @@ bool LoadPicture(const fs::path& path, Picture& picture)
     return true;
 }
 
+// Width and height of one of the generated pictures of the build.
+bool ImageSize(const std::string& name, int& width, int& height)
+{
+    const fs::path path = fs::path(LOTTERY_BINARY_DIR) / "Morvaleth" / "Image" / name;
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (loaded == nullptr)
+        return false;
+    width = loaded->w;
+    height = loaded->h;
+    SDL_FreeSurface(loaded);
+    return true;
+}
+
 std::string ReadFile(const fs::path& path)
 {
     std::ifstream in(path);
@@ -167,9 +180,13 @@ TEST_F(ScriptedSession, APickedLaterIssueShowsInTheIssueBox)
 {
     // The picker opens from bt_YuTou beside the issue box at (320, 640); its
     // eleven rows end at the box, row 9 is the next issue, row 10 the return.
-    const std::string open = "wait 1000\nclick 466 658\nwait 200\n";
-    auto pick = [](int row) {
-        const int y = 640 - 11 * 24 + row * 24 + 12;
+    int boxWidth = 0, boxHeight = 0, rowWidth = 0, rowHeight = 0;
+    ASSERT_TRUE(ImageSize("QiShuKuang.png", boxWidth, boxHeight));
+    ASSERT_TRUE(ImageSize("tishiMid.png", rowWidth, rowHeight));
+    const std::string open =
+        "wait 1000\nclick " + std::to_string(320 + boxWidth + 4) + " 644\nwait 200\n";
+    auto pick = [rowHeight](int row) {
+        const int y = 640 - 11 * rowHeight + row * rowHeight + rowHeight / 2;
         return "move 330 " + std::to_string(y) + "\nwait 100\nclick 330 " + std::to_string(y) + "\nwait 300\n";
     };
     Picture later, back;
@@ -182,7 +199,7 @@ TEST_F(ScriptedSession, APickedLaterIssueShowsInTheIssueBox)
     // The picker is closed in both and the page looks the same but for the
     // issue: in the box under the picker and in the issue bar.
     EXPECT_TRUE(later.SameIn(back, 0, 190, 1000, 630));
-    EXPECT_FALSE(later.SameIn(back, 320, 640, 426, 670));
+    EXPECT_FALSE(later.SameIn(back, 320, 640, 320 + boxWidth, 640 + boxHeight));
     EXPECT_FALSE(later.SameIn(back, 180, 15, 510, 55));
     EXPECT_NE(trace.find("send sub=9 size=2 0200"), std::string::npos);
 }
