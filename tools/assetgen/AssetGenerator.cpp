@@ -230,9 +230,14 @@ void AssetGenerator::DrawLogo(AssetPainter& p, const AssetEntry& e)
 void AssetGenerator::DrawTimeTitle(AssetPainter& p, const AssetEntry& e)
 {
     const int top = e.variant; // the y the pages draw this picture at
-    p.RoundBox(0, 0, p.Width(), p.Height(), 10, 0xE0600A12u, 0xE03A060Au);
-    p.RoundFrame(0, 0, p.Width(), p.Height(), 10, 1, kGoldDark);
-    p.Text(190, 4, e.caption, 16, kGold, 0, true);
+    // Drawn at x 175; the sequence label (LessTime.png, Jiezhi.png)
+    // stands at (170, 94) and ends at x 350, so the countdown's panel begins
+    // right of it (picture x 176) and the picture is clear where the label is.
+    const int left = 176;
+    const int panelW = p.Width() - left;
+    p.RoundBox(left, 0, panelW, p.Height(), 10, 0xE0600A12u, 0xE03A060Au);
+    p.RoundFrame(left, 0, panelW, p.Height(), 10, 1, kGoldDark);
+    p.Text(left + panelW / 2, 4, e.caption, 16, kGold, 1, true);
     // The countdown digits stand at x 358, 443, 528, 613 of the page with
     // their bottom at y 150, two 18-pixel glyphs each.
     static const int fieldX[] = {358, 443, 528, 613};
