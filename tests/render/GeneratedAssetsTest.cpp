@@ -477,6 +477,8 @@ TEST_F(GeneratedAssets, PopUpsAndFieldsAreOpaqueInside)
         {"Image/tishiMid.png", 0},          {"Image/prompt.png", 0},         {"Image/QiShuKuang.png", 4},
         {"Image/BetXinxiKuang_0.png", 6},   {"Image/BetXinxiKuang_1.png", 6}, {"Image/BetXinxiKuang_2.png", 6},
         {"Image/shanghaiImage/BetXinxiKuang.png", 6},
+        // Its right half is drawn over its left half's end on the 3D pages.
+        {"Image/QiTime.png", 10},
     };
     for (const Inside& pic : pictures) {
         Pixels px(pic.path);

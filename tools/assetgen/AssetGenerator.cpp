@@ -254,13 +254,15 @@ void AssetGenerator::DrawTimeTitle(AssetPainter& p, const AssetEntry& e)
 void AssetGenerator::DrawIssueBar(AssetPainter& p, const AssetEntry& e)
 {
     // Drawn as two halves: the left half under the issue digits, the right
-    // half further right with the closing text.
+    // half further right. On the 3D pages the right half lies over the left
+    // half's end, so both are opaque: the left half's rim must not show
+    // through.
     const int half = p.Width() / 2;
     const int h = p.Height();
-    p.RoundBox(0, 0, half, h, 10, 0xE0701018u, 0xE0480810u);
+    p.RoundBox(0, 0, half, h, 10, 0xFF701018u, 0xFF480810u);
     p.RoundFrame(0, 0, half, h, 10, 2, kGold);
     p.Text(6, (h - AssetPainter::TextHeight(18)) / 2, e.caption, 18, kGoldLight, 0, true);
-    p.RoundBox(half, 0, half, h, 10, 0xE0701018u, 0xE0480810u);
+    p.RoundBox(half, 0, half, h, 10, 0xFF701018u, 0xFF480810u);
     p.RoundFrame(half, 0, half, h, 10, 2, kGold);
     // The issue digits end up to 36 pixels before the right half begins, so
     // its "期" stands at its very start.
