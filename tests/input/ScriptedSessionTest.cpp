@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -90,7 +91,7 @@ protected:
         client = fs::path(LOTTERY_BINARY_DIR) / "lottery-client";
         if (!fs::exists(client))
             GTEST_SKIP() << "lottery-client is not built in " << LOTTERY_BINARY_DIR;
-        dir = fs::path(::testing::TempDir()) / "input-sessions";
+        dir = fs::path(::testing::TempDir()) / ("input-sessions-" + std::to_string(getpid()));
         fs::create_directories(dir);
     }
 

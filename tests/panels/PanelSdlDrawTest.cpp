@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <set>
+#include <unistd.h>
 
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/SdlDisplay.h"
@@ -79,7 +80,7 @@ TYPED_TEST(PanelSdlDraw, PageIsDrawnFromItsImages)
     p->DrawBetKinds(g);
     display.EndFrame();
 
-    const std::string shot = ::testing::TempDir() + "panel-" + std::to_string(P::kTraits.lotteryKind) + ".png";
+    const std::string shot = ::testing::TempDir() + "panel-" + std::to_string(getpid()) + "-" + std::to_string(P::kTraits.lotteryKind) + ".png";
     ASSERT_TRUE(display.SaveScreenshot(shot));
     Pixels page;
     page.surface = IMG_Load(shot.c_str());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -44,7 +45,7 @@ TEST(ViewScreenshots, EveryRoomKindShowsItsOwnPage)
     if (!std::filesystem::exists(client))
         GTEST_SKIP() << "lottery-client is not built in " << LOTTERY_BINARY_DIR;
 
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "view-screenshots";
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("view-screenshots-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
 
     std::vector<Picture> pictures;
