@@ -573,3 +573,25 @@ TEST_F(GeneratedAssets, ScrollMarkersTileWithoutSeams)
         EXPECT_EQ(px.Alpha(px.w / 2, 0), 255) << path;
     }
 }
+
+TEST_F(GeneratedAssets, MyGuessesPicturesFitTheirColumns)
+{
+    // A claimed row shows the right half of lingjiangType.png at (883, y - 12),
+    // where an unclaimed won row shows bt_AcceptPrize at (883, 268 + 39 i):
+    // the one takes the other's place exactly.
+    Size claim = SizeOf(kAssets + "/Image/lingjiangType.png");
+    Size button = SizeOf(kAssets + "/Image/bt_AcceptPrize.png");
+    EXPECT_EQ(claim.w / 2, button.w / 4);
+    EXPECT_EQ(claim.h, button.h);
+    EXPECT_LE(883 + claim.w / 2, 996);
+    EXPECT_LE(claim.h, 39);
+    // The four tabs, 142 apart from x 5, do not overlap; the filters' halves
+    // at x 66 and 196 end before the next filter and the query button at 290.
+    Size tab = SizeOf(kAssets + "/Image/myguessTpye_3D.png");
+    EXPECT_LE(tab.w / 2, 142);
+    Size filter = SizeOf(kAssets + "/Image/choose.png");
+    EXPECT_LE(66 + filter.w / 2, 196);
+    EXPECT_LE(196 + filter.w / 2, 290);
+    // The drawn digits of a five-digit row, 21 apart.
+    EXPECT_LE(SizeOf(kAssets + "/Image/myguessRstball.png").w / 10, 21);
+}
