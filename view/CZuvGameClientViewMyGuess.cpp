@@ -357,6 +357,12 @@ void CZuvGameClientView::DrawMyGuessPage(gui::Graphics* g)
         if (marked)
             MyBetsTab = static_cast<uint16_t>(i);
     }
+    // Pai Lie San has no tab of its own: its name stands in the place of a fifth tab.
+    if (MyBetsTab == 4 && MyGuessTabImages[0] != nullptr) {
+        const int halfWidth = MyGuessTabImages[0]->getWidth() / 2;
+        const int height = MyGuessTabImages[0]->getHeight();
+        ViewDrawText(GameResource.WhiteFont18, g, "排列三", 5 + 142 * 4 + halfWidth / 2, 74 + (height - 18) / 2, 1);
+    }
 
     // Filters: the right half for the marked filter, the left half for the other.
     DrawImageHalf(g, MyGuessFilterImages[0], 66, 171, MyGuessFilterMarks[0] != 0);

@@ -400,6 +400,24 @@ TEST_F(MyGuessRows, PaiLieSanRowsAreSixtyFivePixelsApart)
     EXPECT_EQ(ys, (std::vector<int>{280, 475}));
 }
 
+TEST_F(MyGuessRows, OnlyThePaiLieSanTabShowsTheLotterysName)
+{
+    for (int tab = 0; tab <= 4; ++tab) {
+        SelectTab(tab);
+        if (tab == 4)
+            for (uint8_t& m : view->MyGuessTabMarks)
+                m = 0;
+        Draw();
+        const DrawCall* name = g.findText("排列三");
+        EXPECT_EQ(name != nullptr, tab == 4) << tab;
+        if (name != nullptr) {
+            // In the place of a fifth tab.
+            EXPECT_GT(name->x, 5 + 142 * 4);
+            EXPECT_EQ(name->font, view->GameResource.WhiteFont18);
+        }
+    }
+}
+
 // ---- Clicks on the tabs and filters -----------------------------------------------------
 
 class MyGuessClicks : public MyGuessRows {

@@ -217,4 +217,36 @@ TEST_F(PagesEndToEnd, TheBetListShowsTheBetsOfThePreviousIssue)
     EXPECT_TRUE(rows.DeleteButtons[1]->isVisible());
 }
 
+TEST_F(PagesEndToEnd, FromThePaiLieSanPageTheRowsUseItsOwnLayout)
+{
+    Start(LOTTERY_PAILS);
+    CZuvGameClientView& v = View();
+    GameServer& server = *frame->Server();
+    RunFrames(3);
+    const std::string issue = server.OpenIssueText(LOTTERY_PAILS);
+    ASSERT_TRUE(server.ForceDraw(LOTTERY_PAILS, issue, {1, 2, 3}));
+    Bet(LOTTERY_PAILS, 1, "2", 1);
+    Bet(LOTTERY_PAILS, 2, "1,*,3", 1);
+    ASSERT_TRUE(RunUntil([&] { return server.LatestDrawnIssueText(LOTTERY_PAILS) == issue; }, 400));
+    RunFrames(2);
+    v.OnCommand(IDC_BETINFO);   // the bet results' notice, if any
+
+    v.OnCommand(IDC_MYGUESS);
+    ASSERT_EQ(v.ViewKind, VIEW_MYGUESS);
+    EXPECT_EQ(v.MyBetsTab, 4);
+    ASSERT_TRUE(RunUntil([&] { return v.MyBetsCount == 2; }, 20)) << v.MyBetsCount;
+
+    RecordingGraphics g(1000, 700);
+    v.DrawMyGuessPage(&g);
+    EXPECT_TRUE(g.hasText("排列三"));
+    EXPECT_TRUE(g.hasText("二字定位"));
+    EXPECT_TRUE(g.hasText("百位1号;个位3号;"));
+    std::vector<int> ys;
+    for (const DrawCall& c : g.callsOf(DrawCall::DrawText))
+        if (c.text == issue)
+            ys.push_back(c.y);
+    EXPECT_EQ(ys, (std::vector<int>{280, 345}));
+    EXPECT_EQ(g.imageCount(v.MyGuessBallImage), 6);
+}
+
 } // namespace
