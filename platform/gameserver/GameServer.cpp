@@ -248,6 +248,10 @@ void GameServer::HandleMyBets(const uint8_t* data, size_t size)
     QueryMessage query;
     if (!protocol::DecodeQueryMessage(std::span<const BYTE>(data, size), query))
         return;
+    // The my-guesses room never selects a lottery: its first page of bets is
+    // where it learns the match time.
+    if (!m_sessionTold)
+        QueueSessionTime();
     std::vector<tagMyBetRecord> records;
     const bool known = LotteryCalendar::IsKind(query.wLotteryKind) && (query.wFilter == 1 || query.wFilter == 2);
     if (known) {
@@ -417,6 +421,7 @@ void GameServer::QueueSessionTime()
     r.nRemainSeconds = ToInt32(std::max<int64_t>(1, MatchSecondsTotal() - m_elapsedMs / 1000));
     const std::vector<BYTE> bytes = protocol::EncodeSessionTime(r);
     Queue(SUB_S_SESSION_TIME, bytes.data(), bytes.size());
+    m_sessionTold = true;
 }
 
 std::string GameServer::DrawTimeText(int64_t msFromOrigin) const

@@ -135,6 +135,7 @@ private:
     int64_t m_elapsedMs = 0;
     uint16_t m_selected = 0;
     uint16_t m_sessionTag = 1;
+    bool m_sessionTold = false;  // the match time has been told this session
     int64_t m_lastOpenPushed[6] = {};   // per kind: index of the last issue opening handled
     int64_t m_lastDrawPushed[6] = {};   // per kind: index of the last draw handled
 };

@@ -286,3 +286,14 @@ TEST(Conversation, AClockThatRunsBackOrLeapsFarIsHeld)
     ASSERT_TRUE(found);
     EXPECT_GT(start.nSeconds, 0);
 }
+
+// The my-guesses room opens on a page of bets and never selects a lottery: its
+// first query tells the match time too, once.
+TEST(Conversation, AFirstQueryWithoutSelectionAlsoTellsTheMatchTimeOnce)
+{
+    ServerHarness h;
+    h.QueryMyBets(3, 2, 1);
+    EXPECT_EQ(Subs(h.Take()), (std::vector<uint16_t>{SUB_S_SESSION_TIME, SUB_S_MY_BETS}));
+    h.QueryMyBets(3, 2, 1);
+    EXPECT_EQ(Subs(h.Take()), (std::vector<uint16_t>{SUB_S_MY_BETS}));
+}
