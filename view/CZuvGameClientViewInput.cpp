@@ -342,10 +342,11 @@ void CZuvGameClientView::OnClickPaiLS(int x, int y)
     ClickPage(*this, VIEW_PAILS, x, y);
 }
 
-void CZuvGameClientView::OnMyGuessPageClick(int /*x*/, int /*y*/)
+void CZuvGameClientView::OnMyGuessPageClick(int x, int y)
 {
-    // The tabs, filters and rows of the my-guesses page answer with the page's
-    // list work; until then a click on the page body does nothing.
+    // The tab or filter that was hit takes effect itself; the result only
+    // names the tab.
+    HitTestMyGuessPage(x, y);
 }
 
 // ---- Bet inputs -----------------------------------------------------------------

@@ -460,6 +460,27 @@ TEST_F(MyGuessClicks, ATabAsksForItsFirstPage)
     EXPECT_EQ(view->MyBetsTab, 2);
 }
 
+// A press on the page body reaches the tabs through the view's mouse input,
+// unless a notice is up.
+TEST_F(MyGuessClicks, APressOnATabGoesThroughTheViewsMouseInput)
+{
+    SelectTab(0);
+    auto press = [&](int x, int y) {
+        gui::MouseEvent event(view.get(), false, false, false, false, gui::MouseEvent::PRESSED,
+                              gui::MouseEvent::LEFT, x, y, 1);
+        view->mousePressed(event);
+    };
+    view->NoticeShown = 1;
+    press(5 + 142 + 1, 80);
+    EXPECT_TRUE(dialog.sent.empty());
+    view->NoticeShown = 0;
+    press(5 + 142 + 1, 80);
+    ASSERT_EQ(dialog.sent.size(), 1u);
+    EXPECT_EQ(dialog.sent[0].message, WM_QUERY_MY_BETS);
+    EXPECT_EQ(dialog.sent[0].tab, 1);
+    EXPECT_EQ((std::vector<int>(view->MyGuessTabMarks, view->MyGuessTabMarks + 4)), (std::vector<int>{0, 1, 0, 0}));
+}
+
 TEST_F(MyGuessClicks, TheSelectedTabAsksAgainAndKeepsItsButtons)
 {
     SelectTab(3);
