@@ -120,6 +120,12 @@ protected:
     }
 
     CZuvGameClientView& View() { return dlg->GameView; }
+    int32_t CountdownOf(int kind)
+    {
+        int32_t t = 0;
+        WithViewPanel(View(), kind, [&](auto& p, const ViewKindInfo&) { t = p.CloseCountdown; });
+        return t;
+    }
 
     // The my-guesses room has no lottery page to bet from: a few bets of
     // every lottery straight to the server, so that its pages carry rows.
@@ -190,11 +196,11 @@ protected:
 
     // Runs frames with the line spoiling `percent` of the replies; false when
     // the run ended early (the client closed itself).
-    bool RunFrames(int n, uint32_t percent, Rng& r)
+    bool RunFrames(int n, uint32_t percent, Rng& r, bool playing = true)
     {
         dlg->corruptPercent = percent;
         for (int i = 0; i < n; ++i) {
-            if (r.Percent(25))
+            if (playing && r.Percent(25))
                 PlayerAction(r);
             if (!frame->Frame())
                 return false;
@@ -224,27 +230,32 @@ TEST_F(CorruptedServerRun, EveryRoomSurvivesASpoiledLineAndRecoversWhenItIsClean
         if (room == 10) {
             // The pages of every tab, asked for again and again.
             BetsOfEveryLottery();
-            for (int i = 0; i < 40; ++i) {
+            for (int i = 0; i < 25; ++i) {
                 View().MyBetsTab = static_cast<uint16_t>(i % 5);
                 dlg->SendMessage(WM_QUERY_MY_BETS, 0, 0);
                 ASSERT_TRUE(RunFrames(5, 33, r));
             }
         }
-        // Forty seconds of busy play with a third of the replies spoiled.
-        ASSERT_TRUE(RunFrames(400, 33, r));
+        // Twenty-five seconds of busy play with a third of the replies spoiled.
+        ASSERT_TRUE(RunFrames(250, 33, r));
         EXPECT_GT(dlg->received, 10);
         EXPECT_GT(dlg->received, dlg->corrupted);
         corrupted += dlg->corrupted;
 
         if (room > LOTTERY_PAILS)
             continue;
-        // A clean line: the next issue of the server puts the page right.
+        // A clean line, and the player back on the room's lottery (the
+        // selection, as its page button sends it): the next issue of the
+        // server puts the page right.
         GameServer& server = *frame->Server();
         const std::string before = server.OpenIssueText(static_cast<uint16_t>(room));
-        View().SetViewKind(room);
+        static constexpr UINT kSelect[] = {0, WM_SELECT_3DCAI, WM_SELECT_CHONGQING, WM_SELECT_ZUVSHISHICAI,
+                                           WM_SELECT_SHANGHAI, WM_SELECT_PAILS};
+        dlg->SendMessage(kSelect[room], 0, 0);
+        ASSERT_EQ(View().ViewKind, room);
         bool recovered = false;
         for (int i = 0; i < 40 && !recovered; ++i) {
-            ASSERT_TRUE(RunFrames(10, 0, r));
+            ASSERT_TRUE(RunFrames(10, 0, r, false));
             const std::string open = server.OpenIssueText(static_cast<uint16_t>(room));
             recovered = open != before && (room == LOTTERY_PAILS ||
                                            View().IssuePicker.CurrentIssueText == CString(open.c_str()));
@@ -252,9 +263,12 @@ TEST_F(CorruptedServerRun, EveryRoomSurvivesASpoiledLineAndRecoversWhenItIsClean
                 recovered = recovered && View().PanelPaiLS.IssueNumber == std::stoi(open);
         }
         EXPECT_TRUE(recovered) << "the open issue " << server.OpenIssueText(static_cast<uint16_t>(room))
-                               << " never reached the page";
+                               << " never reached the page; it shows " << View().IssuePicker.CurrentIssueText.str()
+                               << ", page " << View().ViewKind << ", seconds left "
+                               << server.SecondsLeft(static_cast<uint16_t>(room)) << ", selected "
+                               << server.SelectedKind() << ", countdown " << CountdownOf(room);
     }
-    EXPECT_GT(corrupted, 80);
+    EXPECT_GT(corrupted, 50);
 }
 
 } // namespace

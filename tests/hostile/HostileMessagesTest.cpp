@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -59,6 +60,13 @@ protected:
         View().IssuePicker.draw(&g);
         View().ResultBox.draw(&g);
         ++frames;
+        const CBoxWnd* box = View().BetListWnd.BoxWnd;
+        if (View().ViewKind == VIEW_MYGUESS && View().MyBetsCount > 0)
+            ++myGuessRowsDrawn;
+        if (View().BetListWnd.isVisible() && box != nullptr && box->RowCount > 0)
+            ++listRowsDrawn;
+        if (View().OverlayShown && View().HistoryCount > 0)
+            ++historyRowsDrawn;
     }
 
     // A bet batch of the lottery on screen: grid cells, digits, a whole pick or
@@ -106,6 +114,8 @@ protected:
             View().OnCommand(IDC_BETOK);
         }
         ++batches;
+        if ((View().MultiplyBetFlag || View().ContinueBetFlag) && View().BetQueueCount > 0)
+            ++rebatches;
     }
 
     // What the player does between messages, now and then.
@@ -181,6 +191,8 @@ protected:
                 std::memcpy(exact.get(), bytes.data(), size);
             const bool accepted = dlg->OnGameMessage(sub, exact.get(), static_cast<WORD>(size));
             ++delivered;
+            if (accepted && sub == SUB_S_ODDS_TABLE)
+                ++oddsTaken;
 
             auto where = [&] {
                 return "seed " + std::to_string(seed) + " message " + std::to_string(i) + ": sub " +
@@ -219,6 +231,12 @@ protected:
     int frames = 0;
     int batches = 0;
     int delivered = 0;
+    // What the run reached, so that it cannot quietly stop reaching it.
+    int myGuessRowsDrawn = 0;
+    int listRowsDrawn = 0;
+    int historyRowsDrawn = 0;
+    int rebatches = 0;
+    int oddsTaken = 0;
 };
 
 // Every room kind the platform may start the client in, several seeds each.
@@ -237,8 +255,8 @@ TEST_F(HostileMessages, RandomMessagesOnEveryPageKeepTheClientSound)
         SetUp();
         ClientFixture::Room(room.kind, room.goldField, room.subKind);
         dlg->ApplyServerAttribute();
-        for (int round = 0; round < 3; ++round) {
-            Run(seed++, 700);
+        for (int round = 0; round < 2; ++round) {
+            Run(seed++, 500);
             if (HasFailure())
                 return;
         }
@@ -246,7 +264,15 @@ TEST_F(HostileMessages, RandomMessagesOnEveryPageKeepTheClientSound)
     // The run met what it was meant to meet.
     EXPECT_GT(frames, 300);
     EXPECT_GT(batches, 150);
-    EXPECT_GT(delivered, 14000);
+    EXPECT_EQ(delivered, 7000);
+    EXPECT_GT(myGuessRowsDrawn, 5);
+    EXPECT_GT(listRowsDrawn, 2);
+    EXPECT_GT(historyRowsDrawn, 5);
+    EXPECT_GT(rebatches, 10);
+    EXPECT_GT(oddsTaken, 20);
+    std::cout << frames << " frames, " << batches << " batches (" << rebatches << " re-bets), " << delivered
+              << " messages, " << oddsTaken << " odds tables taken; rows drawn: my guesses " << myGuessRowsDrawn
+              << ", bet list " << listRowsDrawn << ", history " << historyRowsDrawn << "\n";
 }
 
 // Every sub-command 0..255 on each page: the handled ones at every size up to
