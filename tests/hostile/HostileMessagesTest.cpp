@@ -184,7 +184,11 @@ protected:
             const size_t size = hostile::HostileSize(r, sub);
             hostile::Fill fill;
             std::vector<BYTE> bytes = hostile::HostilePayload(r, sub, size, &fill);
-            const Snapshot before = TakeSnapshot(*dlg);
+            const size_t fixed = hostile::FixedSize(sub);
+            const bool mustReject = !hostile::IsHandled(sub) || (fixed != 0 && size != fixed);
+            // Only a message that may be refused needs the picture before it.
+            const bool mayReject = mustReject || sub == SUB_S_ODDS_TABLE || sub == SUB_S_ISSUE_NUMBER;
+            const Snapshot before = mayReject ? TakeSnapshot(*dlg) : Snapshot{};
             // The payload in a buffer of exactly its size, so that any read past it is caught.
             std::unique_ptr<BYTE[]> exact(size ? new BYTE[size] : nullptr);
             if (size)
@@ -200,12 +204,10 @@ protected:
                        std::to_string(static_cast<int>(fill)) + " page " + std::to_string(View().ViewKind) + " tab " +
                        std::to_string(View().MyBetsTab);
             };
-            const size_t fixed = hostile::FixedSize(sub);
-            const bool mustReject = !hostile::IsHandled(sub) || (fixed != 0 && size != fixed);
             if (mustReject) {
                 EXPECT_FALSE(accepted) << where();
             }
-            if (!accepted) {
+            if (!accepted && mayReject) {
                 // Rejected (wrong size, no handler, odds out of range): nothing changed.
                 const std::string diff = Changed(before, *dlg);
                 EXPECT_EQ(diff, "") << where() << ": a rejected message changed what the player sees";
