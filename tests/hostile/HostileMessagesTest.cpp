@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "client/dialog/CGameClientDlg.h"
+#include "gui/src/mouseevent.h"
 #include "platform/afx/CWinApp.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/hostile/ClientChecks.h"
@@ -124,7 +125,29 @@ protected:
         static constexpr int kCommands[] = {IDC_BETINFO,  IDC_WANGQIHUIGU, IDC_WANFASHUOMING, IDC_CLOSE,
                                             IDC_PAGEUP,   IDC_PAGEDOWN,    IDC_BEITOU,        IDC_YUTOU,
                                             IDC_ACCOSEODDS, IDC_REFER,     IDC_ACCEPTPRIZE};
-        switch (r.Below(6)) {
+        switch (r.Below(8)) {
+        case 6: {
+            // A click somewhere on the page: picks, tabs, rows, claim buttons.
+            const int x = static_cast<int>(r.Below(kViewWidth));
+            const int y = static_cast<int>(r.Below(kViewHeight));
+            gui::MouseEvent move(&View(), false, false, false, false, gui::MouseEvent::MOVED, 0, x, y, 0);
+            View().mouseMoved(move);
+            gui::MouseEvent press(&View(), false, false, false, false, gui::MouseEvent::PRESSED,
+                                  gui::MouseEvent::LEFT, x, y, 1);
+            View().mousePressed(press);
+            break;
+        }
+        case 7: {
+            // A later issue chosen in the picker, built from the server's issue.
+            CControlWnd& picker = View().IssuePicker;
+            picker.ShowIssueList();
+            picker.HighlightRow = static_cast<BYTE>(r.Below(CControlWnd::kRowTotal));
+            gui::MouseEvent press(&picker, false, false, false, false, gui::MouseEvent::PRESSED,
+                                  gui::MouseEvent::LEFT, 5, 5, 1);
+            picker.mousePressed(press);
+            View().TakePreBetIssue();
+            break;
+        }
         case 0: {
             const int id = r.Pick(kCommands);
             if (id == IDC_ACCEPTPRIZE)
@@ -164,6 +187,32 @@ protected:
         View().OverlayShown = r.Percent(30) ? 1 : 0;
     }
 
+    // Whatever the server sent, every request is one of the client's own, of
+    // its size, for a lottery kind 1..5 (the server's data never picks the
+    // command or its shape).
+    void CheckRequests(const std::string& where)
+    {
+        static constexpr std::pair<WORD, size_t> kRequests[] = {
+            {SUB_C_REQUEST_ISSUE, kRequestDate32Size}, {SUB_C_REQUEST_DRAW, kRequestDateSize},
+            {SUB_C_SELECT_LOTTERY, kRequestDateSize},  {SUB_C_BET, kBetMessageSize},
+            {SUB_C_QUERY_MY_BETS, kQueryMessageSize},  {SUB_C_QUERY_HISTORY, kHistoryMessageSize},
+            {SUB_C_CLAIM_PRIZE, kReceiveMessageSize},  {SUB_C_QUERY_ISSUE_BETS, kBeiTouMessageSize}};
+        for (const RecordingChannel::Sent& sent : channel.sent) {
+            EXPECT_EQ(sent.main, MAIN_CMD_GAME) << where;
+            size_t size = 0;
+            for (const auto& [sub, bytes] : kRequests)
+                if (sub == sent.sub)
+                    size = bytes;
+            EXPECT_NE(size, 0u) << where << ": request sub " << sent.sub;
+            EXPECT_EQ(sent.bytes.size(), size) << where << ": request sub " << sent.sub;
+            if (sent.bytes.size() >= 2) {
+                const int kind = sent.bytes[0] | (sent.bytes[1] << 8);
+                EXPECT_TRUE(kind >= 1 && kind <= 5) << where << ": request sub " << sent.sub << " for kind " << kind;
+            }
+        }
+        channel.sent.clear();
+    }
+
     // Feeds `messages` hostile messages from one seed and checks every one.
     void Run(uint64_t seed, int messages)
     {
@@ -178,7 +227,7 @@ protected:
                 BetBatch(r);
             else if (v < 23)
                 PlayerAction(r);
-            channel.sent.clear();
+            CheckRequests("seed " + std::to_string(seed) + " before message " + std::to_string(i));
 
             const WORD sub = hostile::HostileSub(r);
             const size_t size = hostile::HostileSize(r, sub);
@@ -221,6 +270,7 @@ protected:
             }
             for (const std::string& b : BrokenInvariants(*dlg))
                 ADD_FAILURE() << where() << ": " << b;
+            CheckRequests(where());
             if (HasFailure())
                 return;
         }
