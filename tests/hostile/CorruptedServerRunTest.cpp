@@ -202,6 +202,19 @@ protected:
         for (int i = 0; i < n; ++i) {
             if (playing && r.Percent(25))
                 PlayerAction(r);
+            // A message the server never sent, between its own (texts that are
+            // no GBK, fields that fill their arrays): the real fonts draw them.
+            if (percent > 0 && r.Percent(20)) {
+                WORD sub = hostile::HostileSub(r);
+                if (sub == SUB_S_SESSION_TIME)
+                    sub = SUB_S_KIND_INFO;
+                const std::vector<BYTE> bytes = hostile::HostilePayload(r, sub, hostile::HostileSize(r, sub));
+                const uint32_t spoil = dlg->corruptPercent;
+                dlg->corruptPercent = 0;
+                dlg->OnGameMessage(sub, bytes.empty() ? nullptr : bytes.data(), static_cast<WORD>(bytes.size()));
+                dlg->corruptPercent = spoil;
+                ++injected;
+            }
             if (!frame->Frame())
                 return false;
             for (const std::string& b : hostile::BrokenInvariants(*dlg)) {
@@ -215,6 +228,7 @@ protected:
     CWinApp app;
     std::unique_ptr<TablehostFrame> frame;
     CorruptingDlg* dlg = nullptr;
+    int injected = 0;
 };
 
 TEST_F(CorruptedServerRun, EveryRoomSurvivesASpoiledLineAndRecoversWhenItIsClean)
@@ -269,6 +283,7 @@ TEST_F(CorruptedServerRun, EveryRoomSurvivesASpoiledLineAndRecoversWhenItIsClean
                                << server.SelectedKind() << ", countdown " << CountdownOf(room);
     }
     EXPECT_GT(corrupted, 50);
+    EXPECT_GT(injected, 200);
 }
 
 } // namespace
