@@ -417,3 +417,162 @@ TEST_F(HostileMessages, HugeAndNullPayloads)
 }
 
 } // namespace
+
+namespace {
+
+// Runs of one letter longer than a field, or control bytes, in a text: the
+// sign of a field read past its end into the next field of its record.
+std::string ReadPastItsField(const std::string& text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 && c != '\n')
+            return "control byte " + std::to_string(c);
+    }
+    for (char letter : {'t', 'i', 'n', 'g', 'h', 'd', 'q'}) {
+        const std::string longer(21, letter);
+        if (text.find(longer) != std::string::npos)
+            return std::string("more than 20 of '") + letter + "'";
+    }
+    // A field directly followed by the next one of its record.
+    for (const char* joined : {"ti", "i1", "hd", "dq", "ng"})
+        if (text.find(joined) != std::string::npos)
+            return std::string("fields joined: ") + joined;
+    return "";
+}
+
+// Records whose texts fill their fields to the last byte with no terminator,
+// the next field right behind: whatever the client shows must stop at the
+// field's end. (Reading on would stay inside the record, where the address
+// sanitizer cannot see it.)
+TEST_F(HostileMessages, TextsThatFillTheirFieldsAreReadToTheirEndAndNoFurther)
+{
+    ClientFixture::Room(2);
+    dlg->ApplyServerAttribute();
+    using hostile::PutText;
+    const std::string t(20, 't'), i20(20, 'i'), n(20, 'n'), gold(20, 'g'), h(20, 'h'), d(20, 'd'), q(20, 'q');
+    const std::string numbers = "1,2,3,4,5,6,7,8,9,0,";
+
+    std::vector<tagKindInfo> kinds(11);
+    for (tagKindInfo& k : kinds) {
+        k.wReserved = 0x0101;
+        PutText(k.szIssue, i20);
+        PutText(k.szNumbers, n);
+        PutText(k.szWinGold, gold);
+    }
+    std::vector<tagMyBetRecord> mine(10);
+    for (tagMyBetRecord& m : mine) {
+        m.dwRecordID = 0x01010101;
+        PutText(m.szBetTime, t);
+        PutText(m.szIssue, i20);
+        PutText(m.szNumbers, numbers);
+        m.wBetType = 1;
+        m.nAmount = 20000;
+        m.nBetCount = 2;
+        m.fOdds = 9.5f;
+        PutText(m.szDrawNumbers, "1,2,3,4,5,6,7,8,9,0,");
+        m.wDrawn = 1;
+        m.cbWon = 1;
+    }
+    std::vector<tagDrawRecord> draws(11);
+    for (tagDrawRecord& r : draws) {
+        PutText(r.szIssue, h);
+        PutText(r.szNumbers, d);
+        PutText(r.szDrawTime, q);
+    }
+    std::vector<tagIssueBet> bets(20);
+    for (size_t k = 0; k < bets.size(); ++k) {
+        PutText(bets[k].szNumbers, numbers);
+        bets[k].nBetCount = 0x01010101;
+        bets[k].wBetType = static_cast<WORD>(1 + k % 6);
+        bets[k].wAttribute = 0x0101;
+        bets[k].wPosition = 0x0101;
+        bets[k].fOdds = 1.95f;
+        PutText(bets[k].szIssue, i20);
+        PutText(bets[k].szDrawNumbers, "9,9,9,9,9,9,9,9,9,9,");
+    }
+    tagIssueStart start;
+    PutText(start.szIssue, "20151219023999999999");
+    PutText(start.szLastIssue, "20151219022999999999");
+    start.nSeconds = 90;
+
+    auto deliver = [this](WORD sub, const std::vector<BYTE>& bytes) {
+        std::unique_ptr<BYTE[]> exact(new BYTE[bytes.size()]);
+        std::memcpy(exact.get(), bytes.data(), bytes.size());
+        EXPECT_TRUE(dlg->OnGameMessage(sub, exact.get(), static_cast<WORD>(bytes.size()))) << "sub " << sub;
+    };
+    auto check = [this](const std::string& where) {
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const std::string& s : g.texts())
+            texts.emplace_back("drawn", s);
+        const CZuvGameClientView& v = View();
+        for (const CString& s : v.HistoryIssueTexts)
+            texts.emplace_back("history issue", s.str());
+        for (const CString& s : v.HistoryExtraTexts)
+            texts.emplace_back("history time", s.str());
+        texts.emplace_back("bet list header", v.BetListWnd.HeaderText.str());
+        texts.emplace_back("picker", v.IssuePicker.CurrentIssueText.str());
+        texts.emplace_back("last issue", dlg->LastIssueText.str());
+        if (v.BetListWnd.BoxWnd != nullptr)
+            for (const CString& s : v.BetListWnd.BoxWnd->RowCells)
+                texts.emplace_back("bet list cell", s.str());
+        for (int k = 0; k < 20; ++k)
+            texts.emplace_back("row text", v.BetListWnd.GetRowText(k).str());
+        WithViewPanel(View(), v.ViewKind, [&](auto& p, const ViewKindInfo&) {
+            for (const CString& s : p.WinnerLines)
+                texts.emplace_back("winner line", s.str());
+        });
+        for (const auto& [what, text] : texts) {
+            const std::string fault = ReadPastItsField(text);
+            EXPECT_EQ(fault, "") << where << ", " << what << ": \"" << text << "\"";
+        }
+    };
+
+    int checked = 0;
+    for (int page = 1; page <= 7; ++page) {
+        for (int tab = 0; tab < (page == VIEW_MYGUESS ? 5 : 1); ++tab) {
+            const std::string where = "page " + std::to_string(page) + " tab " + std::to_string(tab);
+            View().SetViewKind(page);
+            View().MyBetsTab = static_cast<uint16_t>(tab);
+            View().MyBetsRequested = 1;   // the page shows the rows of an answered query
+            View().BetListWnd.ListKind = page <= VIEW_PAILS ? page : 0;
+            deliver(SUB_S_ISSUE_START, protocol::EncodeIssueStart(start));
+            deliver(SUB_S_KIND_INFO, protocol::EncodeKindInfoList(kinds));
+            deliver(SUB_S_MY_BETS, protocol::EncodeMyBetList(mine));
+            deliver(SUB_S_DRAW_HISTORY, protocol::EncodeDrawHistoryList(draws));
+            deliver(SUB_S_ISSUE_BETS, protocol::EncodeIssueBetList(bets));
+            View().IssuePicker.ShowIssueList();
+            View().OverlayShown = 1;
+            View().BetListWnd.setVisible(true);
+            Frame();
+            View().DrawMyGuessPage(&g);
+            ASSERT_GT(g.texts().size(), 5u) << where;
+            // The full fields are there to be read past.
+            auto drawnWith = [this](const std::string& part) {
+                for (const std::string& s : g.texts())
+                    if (s.find(part) != std::string::npos)
+                        return true;
+                return false;
+            };
+            if (page == VIEW_MYGUESS) {
+                EXPECT_TRUE(g.hasText(t)) << where;
+                EXPECT_TRUE(drawnWith(i20)) << where;
+            }
+            if (page <= VIEW_PAILS) {
+                EXPECT_TRUE(drawnWith(h)) << where;
+                EXPECT_EQ(View().HistoryIssueTexts[0], CString(h.c_str())) << where;
+            }
+            if (page <= VIEW_SHANGHAI) {
+                EXPECT_TRUE(drawnWith(n)) << where;   // the winners' names
+                EXPECT_NE(View().BetListWnd.GetRowText(0).Find(numbers.c_str()), -1) << where;
+            }
+            check(where);
+            ++checked;
+            if (HasFailure())
+                return;
+        }
+    }
+    EXPECT_EQ(checked, 11);
+}
+
+} // namespace
