@@ -303,9 +303,6 @@ inline std::vector<std::string> BrokenInvariants(const CGameClientDlg& dlg)
             NEED(box.RowIndex[i] >= 0 && box.RowIndex[i] < CBoxWnd::kMaxRows,
                  "RowIndex[" + std::to_string(i) + "] " + std::to_string(box.RowIndex[i]));
     }
-    for (const tagMyBetRow& row : v.MyBetRecords)
-        for (int32_t d : row.nDrawnDigits)
-            (void)d;   // any value: the page draws the balls within their strip (the sanitizers watch)
     CheckPanel(v.Panel3D, "3D", bad);
     CheckPanel(v.PanelChongQing, "CQ", bad);
     CheckPanel(v.PanelZuvShiShiCai, "ZUV", bad);
