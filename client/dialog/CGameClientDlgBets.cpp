@@ -154,7 +154,10 @@ void BetBatch::SendRebets(P&)
             m_dlg.BetLimitClass = ceiling.limitClass;
         m_msg.szNumbers.Set(CString(row.szNumbers, static_cast<int>(sizeof(row.szNumbers) - 1)));
         m_msg.wBetCount = betting::RebetCount(row.nBetCount, ceiling.limit, multiply);
-        m_msg.fOdds = static_cast<float>(static_cast<double>(row.fOdds) * 100.0);
+        // In float: the product of two floats is exact in double anyway, and a
+        // row's absurd odds then overflow to infinity instead of a conversion
+        // out of range.
+        m_msg.fOdds = row.fOdds * 100.0f;
         m_msg.wBetType = row.wBetType;
         m_msg.wPosition = row.wPosition;
         m_msg.wAttribute = row.wAttribute;

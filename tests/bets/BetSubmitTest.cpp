@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 #include "panels/PanelLogic.h"
 #include "platform/afx/CWinApp.h"
@@ -471,6 +472,29 @@ TEST_F(BetSubmit, ReBetsSendTheListedRowsWithCappedDoubledCounts)
         EXPECT_FLOAT_EQ(bets[0].fOdds, static_cast<float>(static_cast<double>(c.row.fOdds) * 100.0));
         EXPECT_EQ(View().BetQueueCount, 1);
         EXPECT_FALSE(NoticeUp());
+    }
+}
+
+TEST_F(BetSubmit, ReBetOddsFromTheServerAreSentInHundredthsEvenWhenAbsurd)
+{
+    const struct {
+        float odds;
+        float sent;
+    } cases[] = {
+        {1.95f, 195.0f},
+        {0.0f, 0.0f},
+        {-3.5f, -350.0f},
+        {std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.odds);
+        Page(4);
+        ListRows(View().BetListWnd, 4, {Row("7", 10, BET_TYPE_DANZHU, c.odds)});
+        View().ContinueBetFlag = 1;
+        View().MultiplyBetFlag = 0;
+        const auto bets = Place();
+        ASSERT_EQ(bets.size(), 1u);
+        EXPECT_EQ(bets[0].fOdds, c.sent);
     }
 }
 
