@@ -260,6 +260,33 @@ namespace gui
         return Rectangle(leftWidth, getHeight() - mScrollbarWidth, width, mScrollbarWidth);
     }
 
+    namespace
+    {
+        // Length and offset of a scroll-bar marker along a bar of barLength:
+        // the viewed share of the content, at least minLength, placed by the
+        // scroll amount.
+        struct MarkerSpan {
+            int position;
+            int length;
+        };
+
+        MarkerSpan markerSpan(int barLength, int viewLength, int contentLength, int scroll, int maxScroll,
+                              int minLength)
+        {
+            int length = barLength;
+            if (contentLength != 0)
+                length = barLength * viewLength / contentLength;
+            if (length < minLength)
+                length = minLength;
+            if (length > barLength)
+                length = barLength;
+            int position = 0;
+            if (maxScroll != 0)
+                position = (barLength - length) * scroll / maxScroll;
+            return {position, length};
+        }
+    }
+
     Rectangle ScrollArea::getVerticalMarkerDimension()
     {
         if (!mVBarVisible)
@@ -267,21 +294,10 @@ namespace gui
 
         const Rectangle bar = getVerticalBarDimension();
         Widget* content = getContent();
-
-        int length = bar.height;
-        if (content != nullptr && content->getHeight() != 0)
-            length = bar.height * getChildrenArea().height / content->getHeight();
-        if (length < mScrollbarWidth)
-            length = mScrollbarWidth;
-        if (length > bar.height)
-            length = bar.height;
-
-        const int maxScroll = getVerticalMaxScroll();
-        int position = 0;
-        if (maxScroll != 0)
-            position = (bar.height - length) * mVScroll / maxScroll;
-
-        return Rectangle(bar.x, bar.y + position, mScrollbarWidth, length);
+        const MarkerSpan span = markerSpan(bar.height, getChildrenArea().height,
+                                           content != nullptr ? content->getHeight() : 0, mVScroll,
+                                           getVerticalMaxScroll(), mScrollbarWidth);
+        return Rectangle(bar.x, bar.y + span.position, mScrollbarWidth, span.length);
     }
 
     Rectangle ScrollArea::getHorizontalMarkerDimension()
@@ -291,21 +307,10 @@ namespace gui
 
         const Rectangle bar = getHorizontalBarDimension();
         Widget* content = getContent();
-
-        int length = bar.width;
-        if (content != nullptr && content->getWidth() != 0)
-            length = bar.width * getChildrenArea().width / content->getWidth();
-        if (length < mScrollbarWidth)
-            length = mScrollbarWidth;
-        if (length > bar.width)
-            length = bar.width;
-
-        const int maxScroll = getHorizontalMaxScroll();
-        int position = 0;
-        if (maxScroll != 0)
-            position = (bar.width - length) * mHScroll / maxScroll;
-
-        return Rectangle(bar.x + position, bar.y, length, mScrollbarWidth);
+        const MarkerSpan span = markerSpan(bar.width, getChildrenArea().width,
+                                           content != nullptr ? content->getWidth() : 0, mHScroll,
+                                           getHorizontalMaxScroll(), mScrollbarWidth);
+        return Rectangle(bar.x + span.position, bar.y, span.length, mScrollbarWidth);
     }
 
     void ScrollArea::checkPolicies()
