@@ -43,6 +43,8 @@ private:
     int Limit() const { return betting::LimitOfClass(m_dlg.BetLimitClass); }
     // The size class from the length of ResultText, then wrapped and shown.
     void SizeResultText();
+    // The success entries gathered in ResultText, put into their sentence.
+    void WrapSuccesses();
     void WrapAndShow();
     void EmptyTexts(bool withCodeTexts);
 
@@ -184,13 +186,8 @@ void BetResult::GridSummary(P& panel)
             ++successes;
         }
     }
-    if (successes > 0) {
-        CString wrapped;
-        wrapped.Format(betting::kSuccessWrapper, m_dlg.ResultText.GetString());
-        m_dlg.ResultText = wrapped;
-        if (m_dlg.ResultText.GetLength() > betting::kRaisedAbove)
-            m_view.NoticeRaised = 1;
-    }
+    if (successes > 0)
+        WrapSuccesses();
     for (int code = BET_RESULT_NO_GOLD; code <= BET_RESULT_OVER_LIMIT; ++code) {
         if (panel.GridCodeSeen[code] == 0)
             continue;
@@ -242,13 +239,8 @@ void BetResult::DigitSummary(P& panel)
         m_dlg.ResultText += m_dlg.PieceText;
         ++successes;
     }
-    if (successes > 0) {
-        CString wrapped;
-        wrapped.Format(betting::kSuccessWrapper, m_dlg.ResultText.GetString());
-        m_dlg.ResultText = wrapped;
-        if (m_dlg.ResultText.GetLength() > betting::kRaisedAbove)
-            m_view.NoticeRaised = 1;
-    }
+    if (successes > 0)
+        WrapSuccesses();
     if (!m_dlg.BetItemText.IsEmpty()) {
         m_dlg.ResultText += m_dlg.BetItemText;
         SizeResultText();
@@ -282,6 +274,15 @@ void BetResult::SizeResultText()
     if (length >= betting::kSmallFrom)
         m_view.NoticeSmall = 1;
     else if (length > betting::kRaisedAbove)
+        m_view.NoticeRaised = 1;
+}
+
+void BetResult::WrapSuccesses()
+{
+    CString wrapped;
+    wrapped.Format(betting::kSuccessWrapper, m_dlg.ResultText.GetString());
+    m_dlg.ResultText = wrapped;
+    if (m_dlg.ResultText.GetLength() > betting::kRaisedAbove)
         m_view.NoticeRaised = 1;
 }
 
