@@ -3,6 +3,12 @@
 // the renderer when it is first drawn, and again after a writable lock has
 // changed it. Image files are read through SDL2_image.
 //
+// Textures of Texture_LoadShared share their pixels, and the SDL texture made
+// of them, with every other live texture of the same file and the same
+// colour-key choice: a file is decoded once however many images show it. The
+// pixels are counted by their users and go with the last of them; a writable
+// lock first gives the locking texture pixels of its own (copy on write).
+//
 // One object serves the whole process. Install() puts it in place for
 // hgeCreate (0x180) unless another implementation (a test's fake) is already
 // installed. It is never destroyed, so a Release or Texture_Free from an
@@ -12,6 +18,7 @@
 #include "platform/hge/hge.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +41,8 @@ public:
     // under the data root. size non-zero: filename points to size bytes of
     // an image file in memory.
     HTEXTURE Texture_Load(const char* filename, DWORD size = 0, bool bMipmap = false) override;
+    HTEXTURE Texture_LoadShared(const char* filename, bool colorKey) override;
+    bool Texture_ApplyColorKey(HTEXTURE tex) override;
     void Texture_Free(HTEXTURE tex) override;
     int Texture_GetWidth(HTEXTURE tex, bool bOriginal = false) override;
     int Texture_GetHeight(HTEXTURE tex, bool bOriginal = false) override;
@@ -56,28 +65,57 @@ public:
     // Live textures, uploads made so far: for tests and diagnostics.
     size_t TextureCount() const { return mTextures.size(); }
     unsigned long UploadCount() const { return mUploads; }
+    // Image files decoded so far.
+    unsigned long DecodeCount() const { return mDecodes; }
+    // Whether two textures use the very same pixels.
+    bool SharePixels(HTEXTURE a, HTEXTURE b) const;
     bool IsLocked(HTEXTURE tex) const;
 
 private:
     HgeSdl() = default;
     ~HgeSdl() override = default;
 
-    struct Texture
+    // Pixels, and the SDL texture made of them, used by one texture or
+    // shared by several.
+    struct Pixels
     {
         int width = 0;
         int height = 0;
-        std::vector<DWORD> pixels;
+        std::unique_ptr<DWORD[]> data;
         SDL_Texture* device = nullptr;
         SDL_Renderer* owner = nullptr;
         bool changed = true;
+        bool colorKeyed = false;
+        // The file these pixels are listed under for sharing; empty: unlisted.
+        std::string file;
+    };
+    struct Texture
+    {
+        std::shared_ptr<Pixels> pixels;
         bool locked = false;
         bool writable = false;
     };
+    using FileKey = std::pair<std::string, bool>; // path, colour key applied
+
+    // Pixels of that size whose contents are left to the caller.
+    static std::shared_ptr<Pixels> NewPixels(int width, int height);
+    static std::shared_ptr<Pixels> PixelsOfSurface(SDL_Surface* surface);
+    static void KeyColor(Pixels& pixels);
+    HTEXTURE Add(std::shared_ptr<Pixels> pixels);
+    // Drops one user of the pixels; the last takes them off the file list
+    // and destroys their SDL texture.
+    void Drop(std::shared_ptr<Pixels>& pixels);
+    void Unlist(Pixels& pixels);
+    void List(const std::shared_ptr<Pixels>& pixels, const std::string& file);
+    // Gives the texture pixels that no one else uses or will be given.
+    void MakeOwn(Texture& texture);
 
     Texture* Find(HTEXTURE tex);
     const Texture* Find(HTEXTURE tex) const;
 
     std::map<HTEXTURE, Texture> mTextures;
+    std::map<FileKey, std::weak_ptr<Pixels>> mFiles;
     HTEXTURE mNextHandle = 1;
     unsigned long mUploads = 0;
+    unsigned long mDecodes = 0;
 };
