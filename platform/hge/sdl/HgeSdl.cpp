@@ -1,11 +1,16 @@
 #include "platform/hge/sdl/HgeSdl.h"
 
+#include "platform/hge/sdl/PngDecoder.h"
 #include "platform/tablehost/render/DataRoot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <thread>
 
 HgeSdl* HgeSdl::Instance()
 {
@@ -176,10 +181,100 @@ void HgeSdl::MakeOwn(Texture& texture)
     texture.pixels = std::move(own);
 }
 
+std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool colorKey)
+{
+    std::shared_ptr<Pixels> pixels;
+    PngDecoder::Picture picture = PngDecoder::Decode(path);
+    if (picture.pixels) {
+        pixels = std::make_shared<Pixels>();
+        pixels->width = picture.width;
+        pixels->height = picture.height;
+        pixels->data = std::move(picture.pixels);
+    } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+        pixels = PixelsOfSurface(surface);
+        SDL_FreeSurface(surface);
+    }
+    if (pixels && colorKey)
+        KeyColor(*pixels);
+    return pixels;
+}
+
+struct HgeSdl::Prefetch
+{
+    bool colorKey = true;
+    std::vector<std::string> paths;
+    std::vector<std::shared_ptr<Pixels>> results; // one slot per path, each written by one worker
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+
+    void Work()
+    {
+        for (size_t i = next++; i < paths.size(); i = next++)
+            results[i] = Decode(paths[i], colorKey);
+    }
+};
+
+void HgeSdl::PrefetchImages(const std::string& folder, bool colorKey)
+{
+    ReleasePrefetch();
+    const std::filesystem::path root = DataRoot::Resolve(folder);
+    auto prefetch = std::make_unique<Prefetch>();
+    prefetch->colorKey = colorKey;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        std::string extension = it->path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != ".png" || !it->is_regular_file(error))
+            continue;
+        // The key the loads will use: the folder's name as the code spells it.
+        std::string path = DataRoot::Resolve(folder + "/" + it->path().lexically_relative(root).generic_string());
+        if (mFiles.find(FileKey(path, colorKey)) == mFiles.end())
+            prefetch->paths.push_back(std::move(path));
+    }
+    if (prefetch->paths.empty())
+        return;
+    prefetch->results.resize(prefetch->paths.size());
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t count = std::min({cores, size_t{4}, prefetch->paths.size()});
+    for (size_t i = 0; i < count; ++i)
+        prefetch->workers.emplace_back(&Prefetch::Work, prefetch.get());
+    mPrefetch = std::move(prefetch);
+}
+
+void HgeSdl::FinishPrefetch()
+{
+    if (!mPrefetch)
+        return;
+    for (std::thread& worker : mPrefetch->workers)
+        worker.join();
+    for (size_t i = 0; i < mPrefetch->paths.size(); ++i) {
+        std::shared_ptr<Pixels>& pixels = mPrefetch->results[i];
+        if (!pixels)
+            continue; // unreadable: the load will say so
+        ++mDecodes;
+        if (mFiles.find(FileKey(mPrefetch->paths[i], mPrefetch->colorKey)) == mFiles.end()) {
+            List(pixels, mPrefetch->paths[i]);
+            mPrefetched.push_back(std::move(pixels));
+        }
+    }
+    mPrefetch.reset();
+}
+
+void HgeSdl::ReleasePrefetch()
+{
+    FinishPrefetch();
+    for (std::shared_ptr<Pixels>& pixels : mPrefetched)
+        Drop(pixels);
+    mPrefetched.clear();
+}
+
 HTEXTURE HgeSdl::Texture_LoadShared(const char* filename, bool colorKey)
 {
     if (!filename)
         return 0;
+    FinishPrefetch();
     const std::string path = DataRoot::Resolve(filename);
     auto found = mFiles.find(FileKey(path, colorKey));
     if (found != mFiles.end()) {
@@ -187,16 +282,10 @@ HTEXTURE HgeSdl::Texture_LoadShared(const char* filename, bool colorKey)
             return Add(std::move(pixels));
         mFiles.erase(found);
     }
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface)
-        return 0;
-    ++mDecodes;
-    std::shared_ptr<Pixels> pixels = PixelsOfSurface(surface);
-    SDL_FreeSurface(surface);
+    std::shared_ptr<Pixels> pixels = Decode(path, colorKey);
     if (!pixels)
         return 0;
-    if (colorKey)
-        KeyColor(*pixels);
+    ++mDecodes;
     List(pixels, path);
     return Add(std::move(pixels));
 }

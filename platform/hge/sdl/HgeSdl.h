@@ -50,6 +50,15 @@ public:
                         int height = 0) override;
     void Texture_Unlock(HTEXTURE tex) override;
 
+    // Decodes every PNG file under the folder (named as the code names it,
+    // e.g. "Morvaleth/Image") on worker threads, with the colour key applied
+    // or not, so that Texture_LoadShared finds those files decoded. The next
+    // Texture_LoadShared or ReleasePrefetch waits for the workers first; the
+    // decoded files are held until ReleasePrefetch lets go of those that no
+    // texture took. Nothing but these two calls touches the workers' results.
+    void PrefetchImages(const std::string& folder, bool colorKey);
+    void ReleasePrefetch();
+
     // A texture of an SDL surface (converted to ARGB8888); 0 for null.
     HTEXTURE Texture_FromSurface(SDL_Surface* surface);
 
@@ -100,6 +109,12 @@ private:
     // Pixels of that size whose contents are left to the caller.
     static std::shared_ptr<Pixels> NewPixels(int width, int height);
     static std::shared_ptr<Pixels> PixelsOfSurface(SDL_Surface* surface);
+    // Pixels of an image file (colour keyed if asked), decoded by PngDecoder
+    // or else by SDL2_image; null when neither can read it. Any thread.
+    static std::shared_ptr<Pixels> Decode(const std::string& path, bool colorKey);
+    struct Prefetch;
+    // Waits for the prefetch workers and lists what they decoded.
+    void FinishPrefetch();
     static void KeyColor(Pixels& pixels);
     HTEXTURE Add(std::shared_ptr<Pixels> pixels);
     // Drops one user of the pixels; the last takes them off the file list
@@ -115,6 +130,8 @@ private:
 
     std::map<HTEXTURE, Texture> mTextures;
     std::map<FileKey, std::weak_ptr<Pixels>> mFiles;
+    std::unique_ptr<Prefetch> mPrefetch;
+    std::vector<std::shared_ptr<Pixels>> mPrefetched; // held until ReleasePrefetch
     HTEXTURE mNextHandle = 1;
     unsigned long mUploads = 0;
     unsigned long mDecodes = 0;
