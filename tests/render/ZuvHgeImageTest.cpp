@@ -203,6 +203,57 @@ TEST_F(ZuvHgeImageTest, ColourKeyOnTheBackEndMatchesTheImageRules)
     EXPECT_TRUE(SameColor(raw2.getPixel(0, 0), 255, 0, 255, 255));
 }
 
+TEST_F(ZuvHgeImageTest, FilePixelsAreKeptOnceOnceTheSdlTextureHoldsThem)
+{
+    std::vector<uint32_t> px(40 * 10, 0xFF336699u);
+    px[0] = 0xFFFF00FFu;
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/once.png"), 40, 10, px.data()));
+    HgeSdl* hge = HgeSdl::Instance();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    const size_t bytes = 40 * 10 * 4;
+    {
+        ZuvHgeImage a("Morvaleth/Image/once.png", true);
+        ZuvHgeImage b("Morvaleth/Image/once.png", true);
+        HTEXTURE made = hge->Texture_Create(40, 10); // no file behind it: always kept
+        const size_t before = hge->CpuPixelBytes();
+        ASSERT_NE(hge->GetSdlTexture(a.getTexture(), renderer), nullptr);
+        ASSERT_NE(hge->GetSdlTexture(made, renderer), nullptr);
+        EXPECT_EQ(hge->CpuPixelBytes(), before - bytes);
+
+        // A read brings the pixels back from the file, keyed as before.
+        EXPECT_TRUE(SameColor(b.getPixel(0, 0), 0, 0, 0, 0));
+        EXPECT_TRUE(SameColor(b.getPixel(39, 9), 0x33, 0x66, 0x99, 255));
+        EXPECT_EQ(hge->CpuPixelBytes(), before);
+
+        // A written image keeps its own pixels after its upload.
+        unsigned long uploads = hge->UploadCount();
+        b.putPixel(1, 0, gui::Color(1, 2, 3, 255));
+        ASSERT_NE(hge->GetSdlTexture(b.getTexture(), renderer), nullptr);
+        ASSERT_NE(hge->GetSdlTexture(a.getTexture(), renderer), nullptr);
+        EXPECT_EQ(hge->UploadCount(), uploads + 1); // a's SDL texture stayed as it was
+        EXPECT_TRUE(SameColor(b.getPixel(1, 0), 1, 2, 3, 255));
+        EXPECT_TRUE(SameColor(a.getPixel(1, 0), 0x33, 0x66, 0x99, 255));
+
+        // A new renderer gets them again from the file.
+        ASSERT_NE(hge->GetSdlTexture(a.getTexture(), renderer), nullptr); // the read above put them back
+        hge->DropDeviceTextures();
+        uploads = hge->UploadCount();
+        ASSERT_NE(hge->GetSdlTexture(a.getTexture(), renderer), nullptr);
+        EXPECT_EQ(hge->UploadCount(), uploads + 1);
+
+        // The file gone: nothing pretends to have its pixels.
+        std::filesystem::remove(dir.File("Image/once.png"));
+        EXPECT_THROW(a.getPixel(0, 0), gui::Exception);
+        hge->DropDeviceTextures();
+        EXPECT_EQ(hge->GetSdlTexture(a.getTexture(), renderer), nullptr);
+        hge->Texture_Free(made);
+    }
+    hge->DropDeviceTextures();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 TEST(DataRootTest, NamesAreMappedOntoTheRoot)
 {
     DataRoot::Set("/data/game/");

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 HgeSdl* HgeSdl::Instance()
@@ -308,6 +309,8 @@ bool HgeSdl::Texture_ApplyColorKey(HTEXTURE tex)
             }
         }
     }
+    if (!Restore(*texture->pixels))
+        return false;
     MakeOwn(*texture);
     KeyColor(*texture->pixels);
     if (!file.empty())
@@ -320,8 +323,35 @@ void HgeSdl::Texture_Free(HTEXTURE tex)
     auto found = mTextures.find(tex);
     if (found == mTextures.end())
         return;
+    if (found->second.locked)
+        --found->second.pixels->locks;
     Drop(found->second.pixels);
     mTextures.erase(found);
+}
+
+bool HgeSdl::Restore(Pixels& pixels)
+{
+    if (pixels.data)
+        return true;
+    if (pixels.file.empty())
+        return false;
+    std::shared_ptr<Pixels> fresh = Decode(pixels.file, pixels.colorKeyed);
+    if (!fresh || fresh->width != pixels.width || fresh->height != pixels.height)
+        return false;
+    pixels.data = std::move(fresh->data);
+    return true;
+}
+
+size_t HgeSdl::CpuPixelBytes() const
+{
+    std::set<const Pixels*> seen;
+    size_t bytes = 0;
+    for (const auto& entry : mTextures) {
+        const Pixels* pixels = entry.second.pixels.get();
+        if (pixels->data && seen.insert(pixels).second)
+            bytes += static_cast<size_t>(pixels->width) * static_cast<size_t>(pixels->height) * sizeof(DWORD);
+    }
+    return bytes;
 }
 
 bool HgeSdl::SharePixels(HTEXTURE a, HTEXTURE b) const
@@ -357,10 +387,13 @@ DWORD* HgeSdl::Texture_Lock(HTEXTURE tex, bool bReadOnly, int left, int top, int
     if (left < 0 || top < 0 || left >= texWidth || top >= texHeight || width < 0 || height < 0 ||
         left + width > texWidth || top + height > texHeight)
         return nullptr;
+    if (!Restore(*texture->pixels))
+        return nullptr;
     if (!bReadOnly)
         MakeOwn(*texture);
     texture->locked = true;
     texture->writable = !bReadOnly;
+    ++texture->pixels->locks;
     return texture->pixels->data.get() + static_cast<size_t>(top) * static_cast<size_t>(texWidth) +
            static_cast<size_t>(left);
 }
@@ -374,6 +407,7 @@ void HgeSdl::Texture_Unlock(HTEXTURE tex)
         texture->pixels->changed = true;
     texture->locked = false;
     texture->writable = false;
+    --texture->pixels->locks;
 }
 
 bool HgeSdl::IsLocked(HTEXTURE tex) const
@@ -402,10 +436,15 @@ SDL_Texture* HgeSdl::GetSdlTexture(HTEXTURE tex, SDL_Renderer* renderer)
         texture->changed = true;
     }
     if (texture->changed) {
+        if (!Restore(*texture))
+            return nullptr;
         SDL_UpdateTexture(texture->device, nullptr, texture->data.get(),
                           texture->width * static_cast<int>(sizeof(DWORD)));
         texture->changed = false;
         ++mUploads;
+        // A file's pixels need no second copy: the file gives them again.
+        if (!texture->file.empty() && texture->locks == 0)
+            texture->data.reset();
     }
     return texture->device;
 }

@@ -9,6 +9,10 @@
 // pixels are counted by their users and go with the last of them; a writable
 // lock first gives the locking texture pixels of its own (copy on write).
 //
+// Pixels that are exactly their file's (shared ones nobody has written to)
+// are kept once: once they are in the SDL texture, the CPU copy goes, and it
+// is decoded from the file again only if a lock or a new renderer needs it.
+//
 // One object serves the whole process. Install() puts it in place for
 // hgeCreate (0x180) unless another implementation (a test's fake) is already
 // installed. It is never destroyed, so a Release or Texture_Free from an
@@ -76,6 +80,8 @@ public:
     unsigned long UploadCount() const { return mUploads; }
     // Image files decoded so far.
     unsigned long DecodeCount() const { return mDecodes; }
+    // Bytes of CPU pixels held (each shared set once).
+    size_t CpuPixelBytes() const;
     // Whether two textures use the very same pixels.
     bool SharePixels(HTEXTURE a, HTEXTURE b) const;
     bool IsLocked(HTEXTURE tex) const;
@@ -90,11 +96,12 @@ private:
     {
         int width = 0;
         int height = 0;
-        std::unique_ptr<DWORD[]> data;
+        std::unique_ptr<DWORD[]> data; // null once the SDL texture holds a file's pixels
         SDL_Texture* device = nullptr;
         SDL_Renderer* owner = nullptr;
         bool changed = true;
         bool colorKeyed = false;
+        int locks = 0; // textures that have these pixels locked
         // The file these pixels are listed under for sharing; empty: unlisted.
         std::string file;
     };
@@ -122,8 +129,12 @@ private:
     void Drop(std::shared_ptr<Pixels>& pixels);
     void Unlist(Pixels& pixels);
     void List(const std::shared_ptr<Pixels>& pixels, const std::string& file);
-    // Gives the texture pixels that no one else uses or will be given.
+    // Gives the texture pixels that no one else uses or will be given; they
+    // must be in memory (Restore).
     void MakeOwn(Texture& texture);
+    // Puts the CPU copy of the pixels back, from their file, if it went;
+    // false when the file no longer gives them.
+    static bool Restore(Pixels& pixels);
 
     Texture* Find(HTEXTURE tex);
     const Texture* Find(HTEXTURE tex) const;
