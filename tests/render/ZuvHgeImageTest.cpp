@@ -21,6 +21,19 @@ namespace
     {
         return c.r == r && c.g == g && c.b == b && c.a == a;
     }
+
+    // A software renderer for uploads; its SDL textures go with it.
+    struct SoftRenderer
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ~SoftRenderer()
+        {
+            HgeSdl::Instance()->DropDeviceTextures();
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+    };
 }
 
 class ZuvHgeImageTest : public ::testing::Test
@@ -126,16 +139,12 @@ TEST_F(ZuvHgeImageTest, ImagesOfOneFileShareOneDecodeEachWithItsOwnObject)
     EXPECT_TRUE(SameColor(raw.getPixel(0, 0), 255, 0, 255, 255));
 
     // One SDL texture, uploaded once, for both.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SoftRenderer soft;
     unsigned long uploads = hge->UploadCount();
-    SDL_Texture* device = hge->GetSdlTexture(a.getTexture(), renderer);
+    SDL_Texture* device = hge->GetSdlTexture(a.getTexture(), soft.renderer);
     ASSERT_NE(device, nullptr);
-    EXPECT_EQ(hge->GetSdlTexture(b.getTexture(), renderer), device);
+    EXPECT_EQ(hge->GetSdlTexture(b.getTexture(), soft.renderer), device);
     EXPECT_EQ(hge->UploadCount(), uploads + 1);
-    hge->DropDeviceTextures();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 TEST_F(ZuvHgeImageTest, WriteGivesThatImageItsOwnPixelsAndLeavesTheFileAsItWas)
@@ -209,8 +218,8 @@ TEST_F(ZuvHgeImageTest, FilePixelsAreKeptOnceOnceTheSdlTextureHoldsThem)
     px[0] = 0xFFFF00FFu;
     ASSERT_TRUE(rendertest::WritePng(dir.File("Image/once.png"), 40, 10, px.data()));
     HgeSdl* hge = HgeSdl::Instance();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SoftRenderer soft;
+    SDL_Renderer* renderer = soft.renderer;
     const size_t bytes = 40 * 10 * 4;
     {
         ZuvHgeImage a("Morvaleth/Image/once.png", true);
@@ -249,9 +258,6 @@ TEST_F(ZuvHgeImageTest, FilePixelsAreKeptOnceOnceTheSdlTextureHoldsThem)
         EXPECT_EQ(hge->GetSdlTexture(a.getTexture(), renderer), nullptr);
         hge->Texture_Free(made);
     }
-    hge->DropDeviceTextures();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 TEST(DataRootTest, NamesAreMappedOntoTheRoot)
