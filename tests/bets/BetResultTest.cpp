@@ -454,15 +454,19 @@ TEST_F(BetResult, TwoMultipliesInTheBetListGetTheLinesOfTheSecond)
 TEST_F(BetResult, AfterATabChangeTheGridsLateResultsShowNothingAndKeepTheNewSelection)
 {
     Page(1);
+    C3DCaiZirpa& p = View().Panel3D;
+    // The player on LiangMa with digits 3 and 6 picked and a count of 2.
+    const auto pickLiangMa = [&p] {
+        p.CurrentTab = 2;
+        p.Picks[0][3] = p.Picks[0][6] = 1;
+        p.PickOrder[3] = 4;
+        p.PickOrder[6] = 7;
+        p.TypedCount = 2;
+    };
     ThreeCells(View());
     ASSERT_EQ(Place().size(), 3u);
     // The player switched to LiangMa and picks there.
-    C3DCaiZirpa& p = View().Panel3D;
-    p.CurrentTab = 2;
-    p.Picks[0][3] = p.Picks[0][6] = 1;
-    p.PickOrder[3] = 4;
-    p.PickOrder[6] = 7;
-    p.TypedCount = 2;
+    pickLiangMa();
     dlg->BetLimitClass = 2;
     for (int32_t code : {0, 5, 0}) {
         EXPECT_TRUE(Reply(code));
@@ -484,11 +488,7 @@ TEST_F(BetResult, AfterATabChangeTheGridsLateResultsShowNothingAndKeepTheNewSele
     p.CurrentTab = 0;
     ThreeCells(View());
     ASSERT_EQ(Place().size(), 3u);
-    p.CurrentTab = 2;
-    p.Picks[0][3] = p.Picks[0][6] = 1;
-    p.PickOrder[3] = 4;
-    p.PickOrder[6] = 7;
-    p.TypedCount = 2;
+    pickLiangMa();
     p.PicksReady = 1;
     ASSERT_EQ(Place().size(), 1u);
     for (int32_t code : {0, 0, 0}) {
