@@ -1,8 +1,9 @@
 # make run   - build and start the client (a window when there is a display)
 # make test  - build and run every test, in the optimised and the sanitizer builds
+# make screenshots - write the README's pictures into docs/ (headless, pinned clock and seed)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-default test-asan clean
+.PHONY: all deps build run test test-default test-asan screenshots clean
 
 all: build
 
@@ -27,6 +28,9 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+screenshots: build
+	@bash scripts/make-screenshots.sh
 
 clean:
 	rm -rf build
