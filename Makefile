@@ -1,8 +1,13 @@
 # make run   - build and start the client (a window when there is a display)
 # make test  - build and run every test, in the optimised and the sanitizer builds
+# make soak  - every room for SOAK_HOURS (24) of virtual time at SOAK_FPS (1) with a
+#              random player, in both builds, SOAK_JOBS (4) runs at a time; one line per run
 JOBS ?= $(shell nproc)
+SOAK_HOURS ?= 24
+SOAK_JOBS ?= 4
+SOAK_FPS ?= 1
 
-.PHONY: all deps build run test test-default test-asan clean
+.PHONY: all deps build run test test-default test-asan soak clean
 
 all: build
 
@@ -27,6 +32,13 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+soak: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	bash scripts/soak.sh --hours $(SOAK_HOURS) --jobs $(SOAK_JOBS) --fps $(SOAK_FPS)
 
 clean:
 	rm -rf build
