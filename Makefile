@@ -1,9 +1,14 @@
 # make run   - build and start the client (a window when there is a display)
 # make test  - build and run every test, in the optimised and the sanitizer builds
 # make screenshots - write the README's pictures into docs/ (headless, pinned clock and seed)
+# make soak  - every room for SOAK_HOURS (24) of virtual time at SOAK_FPS (1) with a
+#              random player, in both builds, SOAK_JOBS (4) runs at a time; one line per run
 JOBS ?= $(shell nproc)
+SOAK_HOURS ?= 24
+SOAK_JOBS ?= 4
+SOAK_FPS ?= 1
 
-.PHONY: all deps build run test test-default test-asan screenshots clean
+.PHONY: all deps build run test test-default test-asan screenshots soak clean
 
 all: build
 
@@ -31,6 +36,13 @@ test-asan: deps
 
 screenshots: build
 	@bash scripts/make-screenshots.sh
+
+soak: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	bash scripts/soak.sh --hours $(SOAK_HOURS) --jobs $(SOAK_JOBS) --fps $(SOAK_FPS)
 
 clean:
 	rm -rf build

@@ -30,6 +30,8 @@ struct TablehostOptions {
     CivilTime startTime;
     bool startTimeGiven = false;
     int fps = 0;                     // frames per second of the clock; 0: 60 in a window, 30 headless
+    bool reportBooks = false;        // print the server's books in one line at the end of the run
+    int reportMemorySeconds = 0;     // print the resident memory every this many seconds of the clock; 0: never
     bool help = false;
 
     // Frames per second actually used.

@@ -1,5 +1,7 @@
 // The program itself, run headless on virtual time: every room kind starts, draws
 // and writes a 1000 x 700 screenshot; the test hooks and the command line work.
+// In the sanitizer build the program inherits leak checking from the test's
+// environment, so a run that leaves anything unreleased at exit exits non-zero.
 #include <gtest/gtest.h>
 
 #include "tests/support/PinnedRun.h"
@@ -183,6 +185,33 @@ TEST(MissingData, AnEmptyDataDirIsNamedButTheClientStillRuns)
     EXPECT_EQ(PngSize(shot).first, 1000u);
     std::remove(shot.c_str());
     std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Reports, MemoryEveryPeriodOfTheClockAndTheBooksAtTheEnd)
+{
+    RunResult r = RunProgram("--headless --fps 2 --seconds 130 --room-kind 2 --report-memory 60 --report-books");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::smatch m;
+    std::vector<std::string> at;
+    const std::regex memory("memory: (\\d+) ms, (\\d+) frames, rss (\\d+) kB");
+    for (std::sregex_iterator it(r.output.begin(), r.output.end(), memory), end; it != end; ++it) {
+        at.push_back((*it)[1].str() + "/" + (*it)[2].str());
+        EXPECT_GT(std::stol((*it)[3].str()), 0);
+    }
+    EXPECT_EQ(at, (std::vector<std::string>{"60000/121", "120000/241"})) << r.output;
+    ASSERT_TRUE(std::regex_search(r.output, m,
+                                  std::regex("books: frames=(\\d+) bets=0 messages=(\\d+) \\(in (\\d+), out (\\d+)\\) "
+                                             "start=1000000 staked=0 awarded=0 paid=0 balance=1000000 balanced=yes\n")))
+        << r.output;
+    EXPECT_EQ(m[1].str(), "261");
+    EXPECT_EQ(std::stol(m[2].str()), std::stol(m[3].str()) + std::stol(m[4].str()));
+    EXPECT_GT(std::stol(m[4].str()), 0);   // the client asked for its lottery
+    // Printed after the end of the run.
+    EXPECT_LT(r.output.find("run ended at"), r.output.find("books:"));
 }
 
 } // namespace
