@@ -1,5 +1,6 @@
 #include "platform/hge/sdl/HgeSdl.h"
 
+#include "platform/tablehost/StartupTimes.h"
 #include "platform/tablehost/render/DataRoot.h"
 
 #include <SDL.h>
@@ -76,6 +77,7 @@ HTEXTURE HgeSdl::Texture_FromSurface(SDL_Surface* surface)
 
 HTEXTURE HgeSdl::Texture_Load(const char* filename, DWORD size, bool)
 {
+    StartupTimes::Scope timing(StartupTimes::Phase::Images);
     if (!filename)
         return 0;
     SDL_Surface* surface = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/hge/sdl/HgeSdl.h"
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/GbkText.h"
+#include "platform/tablehost/render/RendererChoice.h"
 #include "platform/tablehost/render/TextCache.h"
 
 #include <SDL.h>
@@ -71,8 +72,20 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
     if (!mWindow)
         return Fail(std::string("cannot create the window (") + SDL_GetError() + ")");
 
-    if (!headless)
+    if (!headless) {
         mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // An accelerated renderer on a software rasteriser gives way to the software renderer.
+        const RendererChoice::UserEnvironment user = RendererChoice::UserEnvironment::FromProcess();
+        if (mRenderer && RendererChoice::ShouldProbe(user)) {
+            const RendererChoice::Decision choice = RendererChoice::Decide(RendererChoice::GlRendererOf(mRenderer), user);
+            if (choice.softwareRenderer) {
+                SDL_DestroyRenderer(mRenderer);
+                mRenderer = nullptr;
+                if (choice.framebufferAccelerationOff)
+                    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            }
+        }
+    }
     if (!mRenderer)
         mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!mRenderer)
