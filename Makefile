@@ -1,8 +1,9 @@
-# make run   - build and start the client (a window when there is a display)
+# make run   - build the client and its assets only, and start it (a window when there is a display)
 # make test  - build and run every test, in the optimised and the sanitizer builds
+# make bench - build and run the benchmarks; prints the table and writes bench/RESULTS.md
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-default test-asan clean
+.PHONY: all deps build run bench test test-default test-asan clean
 
 all: build
 
@@ -13,8 +14,15 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+run: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target lottery-client assets
 	@bash scripts/run-client.sh
+
+bench: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target lottery-client lottery-bench assets
+	@bash bench/run-bench.sh
 
 test: test-default test-asan
 

@@ -41,4 +41,11 @@ public:
     // GL_RENDERER of an OpenGL renderer of SDL, read with its context
     // current; empty for any other renderer or when it cannot be read.
     static std::string GlRendererOf(SDL_Renderer* renderer);
+
+    // GL_RENDERER of the accelerated renderer SDL would give a window, found
+    // in a short-lived child process: a software rasteriser, once loaded,
+    // stays resident (some 60 MiB), so the client itself never loads one it
+    // will not use. Call it before SDL's video is started in this process.
+    // Empty when the child cannot tell within timeoutMs.
+    static std::string ProbeAcceleratedRenderer(int timeoutMs = 5000);
 };

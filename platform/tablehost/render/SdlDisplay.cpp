@@ -47,6 +47,14 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
         // texture, i.e. a second, emulated GPU pass per frame for nothing.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // Which renderer a window gets; asked before SDL's video starts in this process.
+    const RendererChoice::UserEnvironment user = RendererChoice::UserEnvironment::FromProcess();
+    RendererChoice::Decision choice;
+    bool decided = false;
+    if (!headless && RendererChoice::ShouldProbe(user) && !SDL_WasInit(SDL_INIT_VIDEO)) {
+        choice = RendererChoice::Decide(RendererChoice::ProbeAcceleratedRenderer(), user);
+        decided = true;
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::string reason = SDL_GetError();
@@ -73,18 +81,18 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
         return Fail(std::string("cannot create the window (") + SDL_GetError() + ")");
 
     if (!headless) {
-        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        // An accelerated renderer on a software rasteriser gives way to the software renderer.
-        const RendererChoice::UserEnvironment user = RendererChoice::UserEnvironment::FromProcess();
-        if (mRenderer && RendererChoice::ShouldProbe(user)) {
-            const RendererChoice::Decision choice = RendererChoice::Decide(RendererChoice::GlRendererOf(mRenderer), user);
+        if (!choice.softwareRenderer)
+            mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (mRenderer && !decided && RendererChoice::ShouldProbe(user)) {
+            // SDL's video was started before: the renderer is asked here.
+            choice = RendererChoice::Decide(RendererChoice::GlRendererOf(mRenderer), user);
             if (choice.softwareRenderer) {
                 SDL_DestroyRenderer(mRenderer);
                 mRenderer = nullptr;
-                if (choice.framebufferAccelerationOff)
-                    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             }
         }
+        if (choice.softwareRenderer && choice.framebufferAccelerationOff)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!mRenderer)
         mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
