@@ -58,3 +58,24 @@ namespace
     }
     BENCHMARK(FrameRatio)->Unit(benchmark::kMicrosecond);
 }
+
+// Fixed counts of frames, for instruction counts under callgrind
+// (--toggle-collect='BusyPage::ClientFrame*' with --benchmark_filter=Fixed).
+namespace
+{
+    void ClientFrameFixed(benchmark::State& state)
+    {
+        BusyPage& page = BusyPage::Instance();
+        for (auto _ : state)
+            page.ClientFrame();
+    }
+    BENCHMARK(ClientFrameFixed)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+    void BareFrameFixed(benchmark::State& state)
+    {
+        BusyPage& page = BusyPage::Instance();
+        for (auto _ : state)
+            page.BareFrame();
+    }
+    BENCHMARK(BareFrameFixed)->Iterations(20)->Unit(benchmark::kMicrosecond);
+}

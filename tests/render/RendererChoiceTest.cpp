@@ -96,6 +96,9 @@ protected:
         unsetenv("SDL_RENDER_DRIVER");
         unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
         unsetenv("SDL_VIDEODRIVER");
+        // Headless displays opened earlier in this process leave their hints set.
+        for (const char* hint : {SDL_HINT_VIDEODRIVER, SDL_HINT_RENDER_DRIVER, SDL_HINT_FRAMEBUFFER_ACCELERATION})
+            SDL_ResetHint(hint);
     }
 
     void TearDown() override

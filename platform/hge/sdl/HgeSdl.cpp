@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstring>
 
 HgeSdl* HgeSdl::Instance()
@@ -168,12 +169,16 @@ SDL_Texture* HgeSdl::GetSdlTexture(HTEXTURE tex, SDL_Renderer* renderer)
         if (!texture->device)
             return nullptr;
         texture->owner = renderer;
-        SDL_SetTextureBlendMode(texture->device, SDL_BLENDMODE_BLEND);
         texture->changed = true;
     }
     if (texture->changed) {
         SDL_UpdateTexture(texture->device, nullptr, texture->pixels.data(),
                           texture->width * static_cast<int>(sizeof(DWORD)));
+        // A picture without a translucent pixel is copied, not blended: the
+        // same pixels at a fraction of the software renderer's cost.
+        const bool opaque = std::all_of(texture->pixels.begin(), texture->pixels.end(),
+                                        [](DWORD pixel) { return (pixel >> 24) == 0xFFu; });
+        SDL_SetTextureBlendMode(texture->device, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         texture->changed = false;
         ++mUploads;
     }
