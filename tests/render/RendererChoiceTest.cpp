@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -126,6 +128,19 @@ protected:
                 << SDL_GetError();
             EXPECT_EQ(pixel & 0xFFFFFFu, 0x336699u);
         }
+        // The screenshot is the frame shown, whichever way it reached the window.
+        const std::string path = ::testing::TempDir() + "renderer-choice-" + std::to_string(getpid()) + ".png";
+        ASSERT_TRUE(display.SaveScreenshot(path));
+        SDL_Surface* shot = IMG_Load(path.c_str());
+        ASSERT_NE(shot, nullptr) << IMG_GetError();
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_NE(argb, nullptr);
+        EXPECT_EQ(argb->w, SdlDisplay::kWidth);
+        EXPECT_EQ(argb->h, SdlDisplay::kHeight);
+        EXPECT_EQ(static_cast<const uint32_t*>(argb->pixels)[350 * argb->pitch / 4 + 500], 0xFF336699u);
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(shot);
+        std::remove(path.c_str());
     }
 
     pid_t server = -1;

@@ -13,7 +13,7 @@
 
 SdlDisplay::SdlDisplay()
     : mWindow(nullptr), mRenderer(nullptr), mFrame(nullptr), mGraphics(nullptr, kWidth, kHeight), mHeadless(false),
-      mOwnsVideo(false), mInFrame(false), mFrames(0)
+      mDirect(false), mOwnsVideo(false), mInFrame(false), mFrames(0)
 {
 }
 
@@ -99,6 +99,16 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
     if (!mRenderer)
         return Fail(std::string("cannot create a renderer (") + SDL_GetError() + ")");
 
+    // The software renderer of a window draws straight into the window's own
+    // pixels, which stay there until the next frame: a frame picture would
+    // only add a copy of the whole window per frame.
+    SDL_RendererInfo info;
+    mDirect = !headless && SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (mDirect) {
+        mGraphics.SetRenderer(mRenderer, kWidth, kHeight);
+        mFrames = 0;
+        return true;
+    }
     mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
     if (!mFrame && !headless) {
         // An accelerated renderer that cannot draw into a picture: the software one can.
@@ -140,6 +150,7 @@ void SdlDisplay::Close()
         mOwnsVideo = false;
     }
     mInFrame = false;
+    mDirect = false;
 }
 
 std::string SdlDisplay::RendererName() const
@@ -154,7 +165,7 @@ SdlGraphics* SdlDisplay::BeginFrame(unsigned int clearRgb)
 {
     if (!IsOpen())
         return &mGraphics;
-    SDL_SetRenderTarget(mRenderer, mFrame);
+    SDL_SetRenderTarget(mRenderer, mDirect ? nullptr : mFrame);
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(mRenderer, (clearRgb >> 16) & 0xFF, (clearRgb >> 8) & 0xFF, clearRgb & 0xFF, 255);
@@ -172,7 +183,9 @@ void SdlDisplay::EndFrame()
     mInFrame = false;
     SDL_SetRenderTarget(mRenderer, nullptr);
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    if (!mHeadless) {
+    if (mDirect) {
+        SDL_RenderPresent(mRenderer);
+    } else if (!mHeadless) {
         // Nobody looks at a headless window: its frames stay in the frame picture.
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
         SDL_RenderClear(mRenderer);
@@ -200,7 +213,7 @@ bool SdlDisplay::SaveScreenshot(const std::string& path)
         return false;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
-    SDL_SetRenderTarget(mRenderer, mFrame);
+    SDL_SetRenderTarget(mRenderer, mDirect ? nullptr : mFrame);
     int read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
     SDL_SetRenderTarget(mRenderer, previous);
     bool ok = false;
