@@ -54,6 +54,28 @@ public:
 
     // ---- operations appended by the rendering back-end go below this line ----
 
+    // A texture of an image file whose pixels a back-end may share with every
+    // other texture of the same file and the same colourKey. colourKey true:
+    // magenta (255, 0, 255, any alpha) is already transparent black, as
+    // Texture_ApplyColorKey leaves it. A writable lock of a shared texture
+    // gives it pixels of its own first, so no other texture sees the write.
+    // This default shares nothing: Texture_Load, and the key is left to the
+    // caller (Texture_ApplyColorKey says false).
+    virtual HTEXTURE Texture_LoadShared(const char* filename, bool colorKey)
+    {
+        (void)colorKey;
+        return Texture_Load(filename);
+    }
+    // Turns magenta (255, 0, 255, any alpha) transparent black in the whole
+    // texture, done once per set of shared pixels. False when the back-end
+    // does not do it or the texture cannot be changed now (unknown or
+    // locked): the caller then does it through a lock.
+    virtual bool Texture_ApplyColorKey(HTEXTURE tex)
+    {
+        (void)tex;
+        return false;
+    }
+
     // References handed out by hgeCreate and not yet released.
     int GetRefCount() const { return mRefCount; }
 

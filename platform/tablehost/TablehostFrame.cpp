@@ -11,6 +11,7 @@
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/CWnd.h"
 #include "platform/gameserver/GameServer.h"
+#include "platform/hge/sdl/HgeSdl.h"
 #include "platform/tablehost/CChatWiew.h"
 #include "platform/tablehost/CGlobalUnits.h"
 #include "platform/tablehost/CTablehostDlg.h"
@@ -77,6 +78,9 @@ bool TablehostFrame::Open(std::string& error)
 {
     if (!m_options.dataDir.empty())
         DataRoot::Set(TablehostOptions::DataRootOf(m_options.dataDir));
+    // The pictures decode on other threads while the display opens; the
+    // first image made waits for them.
+    HgeSdl::Instance()->PrefetchImages("Morvaleth/Image", true);
     if (!m_options.scriptPath.empty()) {
         if (!m_script.Load(m_options.scriptPath, error)) {
             m_badOption = true;
@@ -175,6 +179,8 @@ bool TablehostFrame::Start(CTablehostDlg* dialog, std::string& error)
         m_input->SetMainView(view);
         view->InitResource();
     }
+    // Decoded files that no image took go now.
+    HgeSdl::Instance()->ReleasePrefetch();
     m_dialog->ApplyServerAttribute();
     m_dialog->OnGameScene(0, false, nullptr, 0);
     if (m_options.startGameClock)
@@ -185,6 +191,7 @@ bool TablehostFrame::Start(CTablehostDlg* dialog, std::string& error)
 
 void TablehostFrame::Stop()
 {
+    HgeSdl::Instance()->ReleasePrefetch();
     if (m_dialog != nullptr) {
         m_dialog->SetChannel(nullptr);
         if (CZuvTablehostView* view = m_dialog->GetZuvGameView())

@@ -6,7 +6,9 @@
 #include "platform/tablehost/render/GbkText.h"
 #include "platform/tablehost/render/ZuvHgeFont.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 
 using rendertest::Canvas;
@@ -213,24 +215,74 @@ TEST(TextCacheTest, SameFontColourAndTextIsRenderedOnce)
     EXPECT_EQ(cache.RenderCount(), start + 5);         // one entry per line
 }
 
-TEST(TextCacheTest, OldestTextsGoWhenTheCacheIsFull)
+TEST(TextCacheTest, LeastRecentlyUsedTextsGoWhenThePixelBudgetIsFull)
 {
     if (!FontInstalled())
         GTEST_SKIP() << "fonts-wqy-microhei is not installed";
     Canvas c(100, 40);
     TextCache& cache = TextCache::Instance();
     cache.Clear();
-    cache.SetCapacity(3);
     ZuvHgeFont font("宋体", 12, 0, 0, 0);
-    for (const char* text : {"1", "2", "3", "4"})
+    // Digits of one width: four texts of the same size.
+    for (const char* text : {"11", "22", "33"})
         font.drawString(&c.graphics, text, 0, 0, 0);
+    const size_t three = cache.PixelBytes();
+    ASSERT_GT(three, 0u);
+    ASSERT_EQ(three % 3, 0u);
+    cache.SetPixelBudget(three);
     EXPECT_EQ(cache.Size(), 3u);
+
+    font.drawString(&c.graphics, "11", 0, 0, 0);       // "22" is now the least recently used
     uint64_t renders = cache.RenderCount();
-    font.drawString(&c.graphics, "4", 0, 0, 0);
-    EXPECT_EQ(cache.RenderCount(), renders);           // still there
-    font.drawString(&c.graphics, "1", 0, 0, 0);
-    EXPECT_EQ(cache.RenderCount(), renders + 1);       // went first
-    cache.SetCapacity(4096);
+    font.drawString(&c.graphics, "44", 0, 0, 0);
+    EXPECT_EQ(cache.Size(), 3u);
+    EXPECT_EQ(cache.PixelBytes(), three);
+    for (const char* kept : {"11", "33", "44"})
+        font.drawString(&c.graphics, kept, 0, 0, 0);
+    EXPECT_EQ(cache.RenderCount(), renders + 1);       // all three still there
+    font.drawString(&c.graphics, "22", 0, 0, 0);
+    EXPECT_EQ(cache.RenderCount(), renders + 2);       // went first
+
+    // A smaller budget evicts at once, oldest first ("11" was drawn before "33").
+    cache.SetPixelBudget(three / 3 * 2);
+    EXPECT_EQ(cache.Size(), 2u);
+    renders = cache.RenderCount();
+    font.drawString(&c.graphics, "44", 0, 0, 0);
+    font.drawString(&c.graphics, "22", 0, 0, 0);
+    EXPECT_EQ(cache.RenderCount(), renders);
+
+    // A text bigger than the whole budget is drawn but not kept.
+    font.drawString(&c.graphics, "1234567890", 0, 0, 0);
+    EXPECT_LE(cache.PixelBytes(), cache.PixelBudget());
+    EXPECT_EQ(cache.Size(), 2u);
+    renders = cache.RenderCount();
+    font.drawString(&c.graphics, "1234567890", 0, 0, 0);
+    EXPECT_EQ(cache.RenderCount(), renders + 1);
+    cache.Clear();
+    cache.SetPixelBudget(TextCache::kDefaultPixelBudget);
+}
+
+TEST(TextCacheTest, NewTextsForeverStayWithinEightMebibytes)
+{
+    // What a long run meets: every issue brings new winner lines and amounts.
+    if (!FontInstalled())
+        GTEST_SKIP() << "fonts-wqy-microhei is not installed";
+    Canvas c(100, 40);
+    TextCache& cache = TextCache::Instance();
+    cache.Clear();
+    EXPECT_EQ(cache.PixelBudget(), size_t{8} << 20);
+    ZuvHgeFont font("宋体", 18, 0, 0, 0);
+    size_t most = 0;
+    for (int issue = 0; issue < 1500; ++issue) {
+        std::string line = "玩家" + std::to_string(100000 + issue) + " 赢得 " + std::to_string(issue * 37) +
+                           " 金币  第20150105" + std::to_string(issue) + "期";
+        font.drawString(&c.graphics, line, 0, 0, 0);
+        most = std::max(most, cache.PixelBytes());
+    }
+    EXPECT_LE(most, TextCache::kDefaultPixelBudget);
+    EXPECT_GT(most, TextCache::kDefaultPixelBudget / 2); // it does fill up: the run is long enough
+    EXPECT_LT(cache.Size(), 1500u);
+    cache.Clear();
 }
 
 TEST(ZuvHgeFontTest, OtherSurfacesGetEachLineThroughDrawText)

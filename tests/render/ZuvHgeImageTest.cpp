@@ -4,6 +4,9 @@
 
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
+#include "gui/src/exception.h"
+
+#include <SDL.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,19 @@ namespace
     {
         return c.r == r && c.g == g && c.b == b && c.a == a;
     }
+
+    // A software renderer for uploads; its SDL textures go with it.
+    struct SoftRenderer
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ~SoftRenderer()
+        {
+            HgeSdl::Instance()->DropDeviceTextures();
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+    };
 }
 
 class ZuvHgeImageTest : public ::testing::Test
@@ -102,6 +118,146 @@ TEST_F(ZuvHgeImageTest, FreeingTheImageFreesItsTexture)
         EXPECT_EQ(HgeSdl::Instance()->TextureCount(), before + 1);
     }
     EXPECT_EQ(HgeSdl::Instance()->TextureCount(), before);
+}
+
+TEST_F(ZuvHgeImageTest, ImagesOfOneFileShareOneDecodeEachWithItsOwnObject)
+{
+    std::vector<uint32_t> px = {0xFFFF00FFu, 0xFF102030u};
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/shared.png"), 2, 1, px.data()));
+    HgeSdl* hge = HgeSdl::Instance();
+    unsigned long decodes = hge->DecodeCount();
+
+    ZuvHgeImage a("Morvaleth/Image/shared.png", true);
+    ZuvHgeImage b("Morvaleth/Image/shared.png", true);
+    ZuvHgeImage raw("Morvaleth/Image/shared.png", false);
+    EXPECT_EQ(hge->DecodeCount(), decodes + 2); // keyed once, unkeyed once
+    EXPECT_NE(a.getTexture(), b.getTexture());
+    EXPECT_NE(a.getSprite(), b.getSprite());
+    EXPECT_TRUE(hge->SharePixels(a.getTexture(), b.getTexture()));
+    EXPECT_FALSE(hge->SharePixels(a.getTexture(), raw.getTexture()));
+    EXPECT_TRUE(SameColor(b.getPixel(0, 0), 0, 0, 0, 0));
+    EXPECT_TRUE(SameColor(raw.getPixel(0, 0), 255, 0, 255, 255));
+
+    // One SDL texture, uploaded once, for both.
+    SoftRenderer soft;
+    unsigned long uploads = hge->UploadCount();
+    SDL_Texture* device = hge->GetSdlTexture(a.getTexture(), soft.renderer);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(hge->GetSdlTexture(b.getTexture(), soft.renderer), device);
+    EXPECT_EQ(hge->UploadCount(), uploads + 1);
+}
+
+TEST_F(ZuvHgeImageTest, WriteGivesThatImageItsOwnPixelsAndLeavesTheFileAsItWas)
+{
+    std::vector<uint32_t> px = {0xFF0000FFu, 0xFF00FF00u};
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/cow.png"), 2, 1, px.data()));
+    HgeSdl* hge = HgeSdl::Instance();
+    unsigned long decodes = hge->DecodeCount();
+    {
+        ZuvHgeImage a("Morvaleth/Image/cow.png", true);
+        ZuvHgeImage b("Morvaleth/Image/cow.png", true);
+        a.putPixel(1, 0, gui::Color(1, 2, 3, 4));
+        EXPECT_FALSE(hge->SharePixels(a.getTexture(), b.getTexture()));
+        EXPECT_TRUE(SameColor(a.getPixel(1, 0), 1, 2, 3, 4));
+        EXPECT_TRUE(SameColor(a.getPixel(0, 0), 0, 0, 255, 255)); // the rest copied
+        EXPECT_TRUE(SameColor(b.getPixel(1, 0), 0, 255, 0, 255));
+
+        // The last user of the file's pixels writes: a later image still gets the file.
+        b.putPixel(0, 0, gui::Color(9, 9, 9, 9));
+        ZuvHgeImage c("Morvaleth/Image/cow.png", true);
+        EXPECT_TRUE(SameColor(c.getPixel(0, 0), 0, 0, 255, 255));
+        EXPECT_TRUE(SameColor(b.getPixel(0, 0), 9, 9, 9, 9));
+        EXPECT_FALSE(hge->SharePixels(b.getTexture(), c.getTexture()));
+        EXPECT_EQ(hge->DecodeCount(), decodes + 2);
+    }
+    // Every image gone: the pixels went with them, the next image decodes afresh.
+    ZuvHgeImage d("Morvaleth/Image/cow.png", true);
+    EXPECT_EQ(hge->DecodeCount(), decodes + 3);
+    EXPECT_TRUE(SameColor(d.getPixel(1, 0), 0, 255, 0, 255));
+}
+
+TEST_F(ZuvHgeImageTest, ColourKeyOnTheBackEndMatchesTheImageRules)
+{
+    // Unshared, shared and locked textures of the SDL back-end.
+    HgeSdl* hge = HgeSdl::Install();
+    HTEXTURE tex = hge->Texture_Create(2, 1);
+    DWORD* p = hge->Texture_Lock(tex, false);
+    p[0] = 0x80FF00FFu;
+    p[1] = 0xFFFF00FEu;
+    hge->Texture_Unlock(tex);
+    {
+        gui::HGEImage image(tex, false);
+        ASSERT_NE(hge->Texture_Lock(tex, true), nullptr);
+        EXPECT_FALSE(hge->Texture_ApplyColorKey(tex)); // locked: the image's lock then fails
+        EXPECT_THROW(image.convertToDisplayFormat(), gui::Exception);
+        hge->Texture_Unlock(tex);
+        image.convertToDisplayFormat();
+        EXPECT_TRUE(SameColor(image.getPixel(0, 0), 0, 0, 0, 0));
+        EXPECT_TRUE(SameColor(image.getPixel(1, 0), 255, 0, 254, 255));
+        image.convertToDisplayFormat(); // twice changes nothing
+        EXPECT_TRUE(SameColor(image.getPixel(1, 0), 255, 0, 254, 255));
+    }
+    hge->Texture_Free(tex);
+    EXPECT_FALSE(hge->Texture_ApplyColorKey(tex));
+
+    // An unkeyed shared texture keyed later joins the keyed pixels of its file.
+    std::vector<uint32_t> px = {0xFFFF00FFu};
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/key.png"), 1, 1, px.data()));
+    ZuvHgeImage keyed("Morvaleth/Image/key.png", true);
+    ZuvHgeImage raw1("Morvaleth/Image/key.png", false);
+    ZuvHgeImage raw2("Morvaleth/Image/key.png", false);
+    EXPECT_TRUE(hge->SharePixels(raw1.getTexture(), raw2.getTexture()));
+    raw1.convertToDisplayFormat();
+    EXPECT_TRUE(hge->SharePixels(raw1.getTexture(), keyed.getTexture()));
+    EXPECT_TRUE(SameColor(raw2.getPixel(0, 0), 255, 0, 255, 255));
+}
+
+TEST_F(ZuvHgeImageTest, FilePixelsAreKeptOnceOnceTheSdlTextureHoldsThem)
+{
+    std::vector<uint32_t> px(40 * 10, 0xFF336699u);
+    px[0] = 0xFFFF00FFu;
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/once.png"), 40, 10, px.data()));
+    HgeSdl* hge = HgeSdl::Instance();
+    SoftRenderer soft;
+    SDL_Renderer* renderer = soft.renderer;
+    const size_t bytes = 40 * 10 * 4;
+    {
+        ZuvHgeImage a("Morvaleth/Image/once.png", true);
+        ZuvHgeImage b("Morvaleth/Image/once.png", true);
+        HTEXTURE made = hge->Texture_Create(40, 10); // no file behind it: always kept
+        const size_t before = hge->CpuPixelBytes();
+        ASSERT_NE(hge->GetSdlTexture(a.getTexture(), renderer), nullptr);
+        ASSERT_NE(hge->GetSdlTexture(made, renderer), nullptr);
+        EXPECT_EQ(hge->CpuPixelBytes(), before - bytes);
+
+        // A read brings the pixels back from the file, keyed as before.
+        EXPECT_TRUE(SameColor(b.getPixel(0, 0), 0, 0, 0, 0));
+        EXPECT_TRUE(SameColor(b.getPixel(39, 9), 0x33, 0x66, 0x99, 255));
+        EXPECT_EQ(hge->CpuPixelBytes(), before);
+
+        // A written image keeps its own pixels after its upload.
+        unsigned long uploads = hge->UploadCount();
+        b.putPixel(1, 0, gui::Color(1, 2, 3, 255));
+        ASSERT_NE(hge->GetSdlTexture(b.getTexture(), renderer), nullptr);
+        ASSERT_NE(hge->GetSdlTexture(a.getTexture(), renderer), nullptr);
+        EXPECT_EQ(hge->UploadCount(), uploads + 1); // a's SDL texture stayed as it was
+        EXPECT_TRUE(SameColor(b.getPixel(1, 0), 1, 2, 3, 255));
+        EXPECT_TRUE(SameColor(a.getPixel(1, 0), 0x33, 0x66, 0x99, 255));
+
+        // A new renderer gets them again from the file.
+        ASSERT_NE(hge->GetSdlTexture(a.getTexture(), renderer), nullptr); // the read above put them back
+        hge->DropDeviceTextures();
+        uploads = hge->UploadCount();
+        ASSERT_NE(hge->GetSdlTexture(a.getTexture(), renderer), nullptr);
+        EXPECT_EQ(hge->UploadCount(), uploads + 1);
+
+        // The file gone: nothing pretends to have its pixels.
+        std::filesystem::remove(dir.File("Image/once.png"));
+        EXPECT_THROW(a.getPixel(0, 0), gui::Exception);
+        hge->DropDeviceTextures();
+        EXPECT_EQ(hge->GetSdlTexture(a.getTexture(), renderer), nullptr);
+        hge->Texture_Free(made);
+    }
 }
 
 TEST(DataRootTest, NamesAreMappedOntoTheRoot)

@@ -88,23 +88,29 @@ namespace gui
 
     void HGEImage::convertToDisplayFormat()
     {
-        // Locked writable, so that the cleared pixels reach the texture.
-        DWORD* pixels = mHGE->Texture_Lock(mTexture, false, 0, 0, 0, 0);
-        if (pixels == nullptr)
-            throw Exception("Locking of the texture failed. HGE only support locking of 32bit textures.",
-                            "gui::HGEImage::convertToDisplayFormat", "gui/src/hge/hgeimage", __LINE__);
-
         const int width = mHGE->Texture_GetWidth(mTexture, true);
         const int height = mHGE->Texture_GetHeight(mTexture, true);
-        const long long count = static_cast<long long>(width) * height;
-        for (long long i = 0; i < count; ++i)
-        {
-            const uint32_t pixel = pixels[i];
-            if ((pixel & 0x00ffffffu) == 0x00ff00ffu)
-                pixels[i] = 0;
-        }
 
-        mHGE->Texture_Unlock(mTexture);
+        // A back-end that shares pixels between the images of one file keys
+        // them once; otherwise the pixels are changed here, through a lock.
+        if (!mHGE->Texture_ApplyColorKey(mTexture))
+        {
+            // Locked writable, so that the cleared pixels reach the texture.
+            DWORD* pixels = mHGE->Texture_Lock(mTexture, false, 0, 0, 0, 0);
+            if (pixels == nullptr)
+                throw Exception("Locking of the texture failed. HGE only support locking of 32bit textures.",
+                                "gui::HGEImage::convertToDisplayFormat", "gui/src/hge/hgeimage", __LINE__);
+
+            const long long count = static_cast<long long>(width) * height;
+            for (long long i = 0; i < count; ++i)
+            {
+                const uint32_t pixel = pixels[i];
+                if ((pixel & 0x00ffffffu) == 0x00ff00ffu)
+                    pixels[i] = 0;
+            }
+
+            mHGE->Texture_Unlock(mTexture);
+        }
 
         // A second conversion replaces the sprite instead of leaking it.
         delete mHGESprite;

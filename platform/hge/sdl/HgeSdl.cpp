@@ -1,12 +1,18 @@
 #include "platform/hge/sdl/HgeSdl.h"
 
+#include "platform/hge/sdl/PngDecoder.h"
 #include "platform/tablehost/StartupTimes.h"
 #include "platform/tablehost/render/DataRoot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <set>
+#include <thread>
 
 HgeSdl* HgeSdl::Instance()
 {
@@ -40,40 +46,66 @@ const HgeSdl::Texture* HgeSdl::Find(HTEXTURE tex) const
     return found == mTextures.end() ? nullptr : &found->second;
 }
 
+std::shared_ptr<HgeSdl::Pixels> HgeSdl::NewPixels(int width, int height)
+{
+    auto pixels = std::make_shared<Pixels>();
+    pixels->width = width;
+    pixels->height = height;
+    // Not filled: every caller writes each pixel next.
+    pixels->data = std::make_unique_for_overwrite<DWORD[]>(static_cast<size_t>(width) * static_cast<size_t>(height));
+    return pixels;
+}
+
+HTEXTURE HgeSdl::Add(std::shared_ptr<Pixels> pixels)
+{
+    HTEXTURE handle = mNextHandle++;
+    if (mNextHandle == 0)
+        mNextHandle = 1;
+    mTextures[handle].pixels = std::move(pixels);
+    return handle;
+}
+
 HTEXTURE HgeSdl::Texture_Create(int width, int height)
 {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
         return 0;
-    HTEXTURE handle = mNextHandle++;
-    if (mNextHandle == 0)
-        mNextHandle = 1;
-    Texture& texture = mTextures[handle];
-    texture.width = width;
-    texture.height = height;
-    texture.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    return handle;
+    std::shared_ptr<Pixels> pixels = NewPixels(width, height);
+    std::fill_n(pixels->data.get(), static_cast<size_t>(width) * static_cast<size_t>(height), DWORD(0));
+    return Add(std::move(pixels));
+}
+
+std::shared_ptr<HgeSdl::Pixels> HgeSdl::PixelsOfSurface(SDL_Surface* surface)
+{
+    if (!surface || surface->w <= 0 || surface->h <= 0 || surface->w > 16384 || surface->h > 16384)
+        return nullptr;
+    std::shared_ptr<Pixels> pixels = NewPixels(surface->w, surface->h);
+    const int pitch = surface->w * static_cast<int>(sizeof(DWORD));
+    if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && !SDL_HasColorKey(surface)) {
+        // Straight into the texture's pixels.
+        SDL_LockSurface(surface);
+        int failed = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                       surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels->data.get(), pitch);
+        SDL_UnlockSurface(surface);
+        return failed == 0 ? pixels : nullptr;
+    }
+    // Palettes and colour keys: SDL's own conversion, which makes the key transparent.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb)
+        return nullptr;
+    SDL_LockSurface(argb);
+    const auto* src = static_cast<const unsigned char*>(argb->pixels);
+    for (int row = 0; row < argb->h; ++row)
+        std::memcpy(pixels->data.get() + static_cast<size_t>(row) * static_cast<size_t>(argb->w),
+                    src + static_cast<size_t>(row) * static_cast<size_t>(argb->pitch), static_cast<size_t>(pitch));
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return pixels;
 }
 
 HTEXTURE HgeSdl::Texture_FromSurface(SDL_Surface* surface)
 {
-    if (!surface)
-        return 0;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb)
-        return 0;
-    HTEXTURE handle = Texture_Create(argb->w, argb->h);
-    if (handle) {
-        Texture& texture = mTextures[handle];
-        SDL_LockSurface(argb);
-        const auto* src = static_cast<const unsigned char*>(argb->pixels);
-        for (int row = 0; row < argb->h; ++row)
-            std::memcpy(&texture.pixels[static_cast<size_t>(row) * static_cast<size_t>(argb->w)],
-                        src + static_cast<size_t>(row) * static_cast<size_t>(argb->pitch),
-                        static_cast<size_t>(argb->w) * sizeof(DWORD));
-        SDL_UnlockSurface(argb);
-    }
-    SDL_FreeSurface(argb);
-    return handle;
+    std::shared_ptr<Pixels> pixels = PixelsOfSurface(surface);
+    return pixels ? Add(std::move(pixels)) : 0;
 }
 
 HTEXTURE HgeSdl::Texture_Load(const char* filename, DWORD size, bool)
@@ -92,9 +124,201 @@ HTEXTURE HgeSdl::Texture_Load(const char* filename, DWORD size, bool)
     }
     if (!surface)
         return 0;
+    ++mDecodes;
     HTEXTURE handle = Texture_FromSurface(surface);
     SDL_FreeSurface(surface);
     return handle;
+}
+
+void HgeSdl::KeyColor(Pixels& pixels)
+{
+    DWORD* data = pixels.data.get();
+    const size_t count = static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height);
+    for (size_t i = 0; i < count; ++i)
+        if ((data[i] & 0x00FFFFFFu) == 0x00FF00FFu)
+            data[i] = 0;
+    pixels.colorKeyed = true;
+    pixels.changed = true;
+}
+
+void HgeSdl::List(const std::shared_ptr<Pixels>& pixels, const std::string& file)
+{
+    pixels->file = file;
+    mFiles[FileKey(file, pixels->colorKeyed)] = pixels;
+}
+
+void HgeSdl::Unlist(Pixels& pixels)
+{
+    if (pixels.file.empty())
+        return;
+    auto found = mFiles.find(FileKey(pixels.file, pixels.colorKeyed));
+    if (found != mFiles.end() && found->second.lock().get() == &pixels)
+        mFiles.erase(found);
+    pixels.file.clear();
+}
+
+void HgeSdl::Drop(std::shared_ptr<Pixels>& pixels)
+{
+    if (pixels && pixels.use_count() == 1) {
+        Unlist(*pixels);
+        if (pixels->device)
+            SDL_DestroyTexture(pixels->device);
+        pixels->device = nullptr;
+    }
+    pixels.reset();
+}
+
+void HgeSdl::MakeOwn(Texture& texture)
+{
+    Pixels& shared = *texture.pixels;
+    if (texture.pixels.use_count() == 1) {
+        // Alone with them, but later loads of the file must not get the write.
+        Unlist(shared);
+        return;
+    }
+    std::shared_ptr<Pixels> own = NewPixels(shared.width, shared.height);
+    std::memcpy(own->data.get(), shared.data.get(),
+                static_cast<size_t>(shared.width) * static_cast<size_t>(shared.height) * sizeof(DWORD));
+    own->colorKeyed = shared.colorKeyed;
+    Drop(texture.pixels);
+    texture.pixels = std::move(own);
+}
+
+std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool colorKey)
+{
+    std::shared_ptr<Pixels> pixels;
+    PngDecoder::Picture picture = PngDecoder::Decode(path);
+    if (picture.pixels) {
+        pixels = std::make_shared<Pixels>();
+        pixels->width = picture.width;
+        pixels->height = picture.height;
+        pixels->data = std::move(picture.pixels);
+    } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+        pixels = PixelsOfSurface(surface);
+        SDL_FreeSurface(surface);
+    }
+    if (pixels && colorKey)
+        KeyColor(*pixels);
+    return pixels;
+}
+
+struct HgeSdl::Prefetch
+{
+    bool colorKey = true;
+    std::vector<std::string> paths;
+    std::vector<std::shared_ptr<Pixels>> results; // one slot per path, each written by one worker
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+
+    void Work()
+    {
+        for (size_t i = next++; i < paths.size(); i = next++)
+            results[i] = Decode(paths[i], colorKey);
+    }
+};
+
+void HgeSdl::PrefetchImages(const std::string& folder, bool colorKey)
+{
+    ReleasePrefetch();
+    const std::filesystem::path root = DataRoot::Resolve(folder);
+    auto prefetch = std::make_unique<Prefetch>();
+    prefetch->colorKey = colorKey;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        std::string extension = it->path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != ".png" || !it->is_regular_file(error))
+            continue;
+        // The key the loads will use: the folder's name as the code spells it.
+        std::string path = DataRoot::Resolve(folder + "/" + it->path().lexically_relative(root).generic_string());
+        if (mFiles.find(FileKey(path, colorKey)) == mFiles.end())
+            prefetch->paths.push_back(std::move(path));
+    }
+    if (prefetch->paths.empty())
+        return;
+    prefetch->results.resize(prefetch->paths.size());
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t count = std::min({cores, size_t{4}, prefetch->paths.size()});
+    for (size_t i = 0; i < count; ++i)
+        prefetch->workers.emplace_back(&Prefetch::Work, prefetch.get());
+    mPrefetch = std::move(prefetch);
+}
+
+void HgeSdl::FinishPrefetch()
+{
+    if (!mPrefetch)
+        return;
+    for (std::thread& worker : mPrefetch->workers)
+        worker.join();
+    for (size_t i = 0; i < mPrefetch->paths.size(); ++i) {
+        std::shared_ptr<Pixels>& pixels = mPrefetch->results[i];
+        if (!pixels)
+            continue; // unreadable: the load will say so
+        ++mDecodes;
+        if (mFiles.find(FileKey(mPrefetch->paths[i], mPrefetch->colorKey)) == mFiles.end()) {
+            List(pixels, mPrefetch->paths[i]);
+            mPrefetched.push_back(std::move(pixels));
+        }
+    }
+    mPrefetch.reset();
+}
+
+void HgeSdl::ReleasePrefetch()
+{
+    FinishPrefetch();
+    for (std::shared_ptr<Pixels>& pixels : mPrefetched)
+        Drop(pixels);
+    mPrefetched.clear();
+}
+
+HTEXTURE HgeSdl::Texture_LoadShared(const char* filename, bool colorKey)
+{
+    StartupTimes::Scope timing(StartupTimes::Phase::Images);
+    if (!filename)
+        return 0;
+    FinishPrefetch();
+    const std::string path = DataRoot::Resolve(filename);
+    auto found = mFiles.find(FileKey(path, colorKey));
+    if (found != mFiles.end()) {
+        if (std::shared_ptr<Pixels> pixels = found->second.lock())
+            return Add(std::move(pixels));
+        mFiles.erase(found);
+    }
+    std::shared_ptr<Pixels> pixels = Decode(path, colorKey);
+    if (!pixels)
+        return 0;
+    ++mDecodes;
+    List(pixels, path);
+    return Add(std::move(pixels));
+}
+
+bool HgeSdl::Texture_ApplyColorKey(HTEXTURE tex)
+{
+    Texture* texture = Find(tex);
+    if (!texture || texture->locked)
+        return false;
+    if (texture->pixels->colorKeyed)
+        return true;
+    const std::string file = texture->pixels->file;
+    if (!file.empty()) {
+        auto found = mFiles.find(FileKey(file, true));
+        if (found != mFiles.end()) {
+            if (std::shared_ptr<Pixels> keyed = found->second.lock()) {
+                Drop(texture->pixels);
+                texture->pixels = std::move(keyed);
+                return true;
+            }
+        }
+    }
+    if (!Restore(*texture->pixels))
+        return false;
+    MakeOwn(*texture);
+    KeyColor(*texture->pixels);
+    if (!file.empty())
+        List(texture->pixels, file);
+    return true;
 }
 
 void HgeSdl::Texture_Free(HTEXTURE tex)
@@ -102,21 +326,54 @@ void HgeSdl::Texture_Free(HTEXTURE tex)
     auto found = mTextures.find(tex);
     if (found == mTextures.end())
         return;
-    if (found->second.device)
-        SDL_DestroyTexture(found->second.device);
+    if (found->second.locked)
+        --found->second.pixels->locks;
+    Drop(found->second.pixels);
     mTextures.erase(found);
+}
+
+bool HgeSdl::Restore(Pixels& pixels)
+{
+    if (pixels.data)
+        return true;
+    if (pixels.file.empty())
+        return false;
+    std::shared_ptr<Pixels> fresh = Decode(pixels.file, pixels.colorKeyed);
+    if (!fresh || fresh->width != pixels.width || fresh->height != pixels.height)
+        return false;
+    pixels.data = std::move(fresh->data);
+    return true;
+}
+
+size_t HgeSdl::CpuPixelBytes() const
+{
+    std::set<const Pixels*> seen;
+    size_t bytes = 0;
+    for (const auto& entry : mTextures) {
+        const Pixels* pixels = entry.second.pixels.get();
+        if (pixels->data && seen.insert(pixels).second)
+            bytes += static_cast<size_t>(pixels->width) * static_cast<size_t>(pixels->height) * sizeof(DWORD);
+    }
+    return bytes;
+}
+
+bool HgeSdl::SharePixels(HTEXTURE a, HTEXTURE b) const
+{
+    const Texture* first = Find(a);
+    const Texture* second = Find(b);
+    return first && second && first->pixels == second->pixels;
 }
 
 int HgeSdl::Texture_GetWidth(HTEXTURE tex, bool)
 {
     const Texture* texture = Find(tex);
-    return texture ? texture->width : 0;
+    return texture ? texture->pixels->width : 0;
 }
 
 int HgeSdl::Texture_GetHeight(HTEXTURE tex, bool)
 {
     const Texture* texture = Find(tex);
-    return texture ? texture->height : 0;
+    return texture ? texture->pixels->height : 0;
 }
 
 DWORD* HgeSdl::Texture_Lock(HTEXTURE tex, bool bReadOnly, int left, int top, int width, int height)
@@ -128,12 +385,19 @@ DWORD* HgeSdl::Texture_Lock(HTEXTURE tex, bool bReadOnly, int left, int top, int
         left = 0;
         top = 0;
     }
-    if (left < 0 || top < 0 || left >= texture->width || top >= texture->height || width < 0 || height < 0 ||
-        left + width > texture->width || top + height > texture->height)
+    const int texWidth = texture->pixels->width;
+    const int texHeight = texture->pixels->height;
+    if (left < 0 || top < 0 || left >= texWidth || top >= texHeight || width < 0 || height < 0 ||
+        left + width > texWidth || top + height > texHeight)
         return nullptr;
+    if (!Restore(*texture->pixels))
+        return nullptr;
+    if (!bReadOnly)
+        MakeOwn(*texture);
     texture->locked = true;
     texture->writable = !bReadOnly;
-    return texture->pixels.data() + static_cast<size_t>(top) * static_cast<size_t>(texture->width) +
+    ++texture->pixels->locks;
+    return texture->pixels->data.get() + static_cast<size_t>(top) * static_cast<size_t>(texWidth) +
            static_cast<size_t>(left);
 }
 
@@ -143,9 +407,10 @@ void HgeSdl::Texture_Unlock(HTEXTURE tex)
     if (!texture || !texture->locked)
         return;
     if (texture->writable)
-        texture->changed = true;
+        texture->pixels->changed = true;
     texture->locked = false;
     texture->writable = false;
+    --texture->pixels->locks;
 }
 
 bool HgeSdl::IsLocked(HTEXTURE tex) const
@@ -156,9 +421,10 @@ bool HgeSdl::IsLocked(HTEXTURE tex) const
 
 SDL_Texture* HgeSdl::GetSdlTexture(HTEXTURE tex, SDL_Renderer* renderer)
 {
-    Texture* texture = Find(tex);
-    if (!texture || !renderer)
+    Texture* found = Find(tex);
+    if (!found || !renderer)
         return nullptr;
+    Pixels* texture = found->pixels.get();
     if (texture->device && texture->owner != renderer) {
         SDL_DestroyTexture(texture->device);
         texture->device = nullptr;
@@ -172,15 +438,21 @@ SDL_Texture* HgeSdl::GetSdlTexture(HTEXTURE tex, SDL_Renderer* renderer)
         texture->changed = true;
     }
     if (texture->changed) {
-        SDL_UpdateTexture(texture->device, nullptr, texture->pixels.data(),
+        if (!Restore(*texture))
+            return nullptr;
+        SDL_UpdateTexture(texture->device, nullptr, texture->data.get(),
                           texture->width * static_cast<int>(sizeof(DWORD)));
         // A picture without a translucent pixel is copied, not blended: the
         // same pixels at a fraction of the software renderer's cost.
-        const bool opaque = std::all_of(texture->pixels.begin(), texture->pixels.end(),
-                                        [](DWORD pixel) { return (pixel >> 24) == 0xFFu; });
+        const DWORD* first = texture->data.get();
+        const DWORD* last = first + static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height);
+        const bool opaque = std::all_of(first, last, [](DWORD pixel) { return (pixel >> 24) == 0xFFu; });
         SDL_SetTextureBlendMode(texture->device, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         texture->changed = false;
         ++mUploads;
+        // A file's pixels need no second copy: the file gives them again.
+        if (!texture->file.empty() && texture->locks == 0)
+            texture->data.reset();
     }
     return texture->device;
 }
@@ -188,10 +460,11 @@ SDL_Texture* HgeSdl::GetSdlTexture(HTEXTURE tex, SDL_Renderer* renderer)
 void HgeSdl::DropDeviceTextures()
 {
     for (auto& entry : mTextures) {
-        if (entry.second.device)
-            SDL_DestroyTexture(entry.second.device);
-        entry.second.device = nullptr;
-        entry.second.owner = nullptr;
-        entry.second.changed = true;
+        Pixels& pixels = *entry.second.pixels;
+        if (pixels.device)
+            SDL_DestroyTexture(pixels.device);
+        pixels.device = nullptr;
+        pixels.owner = nullptr;
+        pixels.changed = true;
     }
 }

@@ -3,6 +3,16 @@
 // the renderer when it is first drawn, and again after a writable lock has
 // changed it. Image files are read through SDL2_image.
 //
+// Textures of Texture_LoadShared share their pixels, and the SDL texture made
+// of them, with every other live texture of the same file and the same
+// colour-key choice: a file is decoded once however many images show it. The
+// pixels are counted by their users and go with the last of them; a writable
+// lock first gives the locking texture pixels of its own (copy on write).
+//
+// Pixels that are exactly their file's (shared ones nobody has written to)
+// are kept once: once they are in the SDL texture, the CPU copy goes, and it
+// is decoded from the file again only if a lock or a new renderer needs it.
+//
 // One object serves the whole process. Install() puts it in place for
 // hgeCreate (0x180) unless another implementation (a test's fake) is already
 // installed. It is never destroyed, so a Release or Texture_Free from an
@@ -12,6 +22,7 @@
 #include "platform/hge/hge.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,12 +45,23 @@ public:
     // under the data root. size non-zero: filename points to size bytes of
     // an image file in memory.
     HTEXTURE Texture_Load(const char* filename, DWORD size = 0, bool bMipmap = false) override;
+    HTEXTURE Texture_LoadShared(const char* filename, bool colorKey) override;
+    bool Texture_ApplyColorKey(HTEXTURE tex) override;
     void Texture_Free(HTEXTURE tex) override;
     int Texture_GetWidth(HTEXTURE tex, bool bOriginal = false) override;
     int Texture_GetHeight(HTEXTURE tex, bool bOriginal = false) override;
     DWORD* Texture_Lock(HTEXTURE tex, bool bReadOnly = true, int left = 0, int top = 0, int width = 0,
                         int height = 0) override;
     void Texture_Unlock(HTEXTURE tex) override;
+
+    // Decodes every PNG file under the folder (named as the code names it,
+    // e.g. "Morvaleth/Image") on worker threads, with the colour key applied
+    // or not, so that Texture_LoadShared finds those files decoded. The next
+    // Texture_LoadShared or ReleasePrefetch waits for the workers first; the
+    // decoded files are held until ReleasePrefetch lets go of those that no
+    // texture took. Nothing but these two calls touches the workers' results.
+    void PrefetchImages(const std::string& folder, bool colorKey);
+    void ReleasePrefetch();
 
     // A texture of an SDL surface (converted to ARGB8888); 0 for null.
     HTEXTURE Texture_FromSurface(SDL_Surface* surface);
@@ -56,28 +78,72 @@ public:
     // Live textures, uploads made so far: for tests and diagnostics.
     size_t TextureCount() const { return mTextures.size(); }
     unsigned long UploadCount() const { return mUploads; }
+    // Image files decoded so far.
+    unsigned long DecodeCount() const { return mDecodes; }
+    // Bytes of CPU pixels held (each shared set once).
+    size_t CpuPixelBytes() const;
+    // Whether two textures use the very same pixels.
+    bool SharePixels(HTEXTURE a, HTEXTURE b) const;
     bool IsLocked(HTEXTURE tex) const;
 
 private:
     HgeSdl() = default;
     ~HgeSdl() override = default;
 
-    struct Texture
+    // Pixels, and the SDL texture made of them, used by one texture or
+    // shared by several.
+    struct Pixels
     {
         int width = 0;
         int height = 0;
-        std::vector<DWORD> pixels;
+        std::unique_ptr<DWORD[]> data; // null once the SDL texture holds a file's pixels
         SDL_Texture* device = nullptr;
         SDL_Renderer* owner = nullptr;
         bool changed = true;
+        bool colorKeyed = false;
+        int locks = 0; // textures that have these pixels locked
+        // The file these pixels are listed under for sharing; empty: unlisted.
+        std::string file;
+    };
+    struct Texture
+    {
+        std::shared_ptr<Pixels> pixels;
         bool locked = false;
         bool writable = false;
     };
+    using FileKey = std::pair<std::string, bool>; // path, colour key applied
+
+    // Pixels of that size whose contents are left to the caller.
+    static std::shared_ptr<Pixels> NewPixels(int width, int height);
+    static std::shared_ptr<Pixels> PixelsOfSurface(SDL_Surface* surface);
+    // Pixels of an image file (colour keyed if asked), decoded by PngDecoder
+    // or else by SDL2_image; null when neither can read it. Any thread.
+    static std::shared_ptr<Pixels> Decode(const std::string& path, bool colorKey);
+    struct Prefetch;
+    // Waits for the prefetch workers and lists what they decoded.
+    void FinishPrefetch();
+    static void KeyColor(Pixels& pixels);
+    HTEXTURE Add(std::shared_ptr<Pixels> pixels);
+    // Drops one user of the pixels; the last takes them off the file list
+    // and destroys their SDL texture.
+    void Drop(std::shared_ptr<Pixels>& pixels);
+    void Unlist(Pixels& pixels);
+    void List(const std::shared_ptr<Pixels>& pixels, const std::string& file);
+    // Gives the texture pixels that no one else uses or will be given; they
+    // must be in memory (Restore).
+    void MakeOwn(Texture& texture);
+    // Puts the CPU copy of the pixels back, from their file, if it went;
+    // false when the file no longer gives them.
+    static bool Restore(Pixels& pixels);
 
     Texture* Find(HTEXTURE tex);
     const Texture* Find(HTEXTURE tex) const;
 
     std::map<HTEXTURE, Texture> mTextures;
+    std::map<FileKey, std::weak_ptr<Pixels>> mFiles;
+    std::unique_ptr<Prefetch> mPrefetch;
+    std::vector<std::shared_ptr<Pixels>> mPrefetched; // held until ReleasePrefetch
     HTEXTURE mNextHandle = 1;
     unsigned long mUploads = 0;
+    unsigned long mDecodes = 0;
 };

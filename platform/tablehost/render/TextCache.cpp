@@ -14,6 +14,7 @@ TextCache::~TextCache()
 {
     // The renderer may be gone at exit; its textures went with it.
     mEntries.clear();
+    mOversized = Entry();
 }
 
 size_t TextCache::KeyHash::operator()(const Key& key) const
@@ -57,38 +58,62 @@ const TextCache::Entry& TextCache::Get(SDL_Renderer* renderer, TTF_Font* font, u
         }
     }
 
-    while (mEntries.size() >= mCapacity && !mAge.empty())
-        Evict();
+    Destroy(mOversized);
+    const size_t bytes = BytesOf(entry);
+    if (bytes > mBudget) {
+        mOversized = entry;
+        return mOversized;
+    }
+    FitIn(mBudget - bytes);
     mAge.push_front(key);
     Slot& slot = mEntries[key];
     slot.entry = entry;
     slot.age = mAge.begin();
+    mBytes += bytes;
     return slot.entry;
+}
+
+size_t TextCache::BytesOf(const Entry& entry)
+{
+    return entry.texture ? static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4 : 0;
+}
+
+void TextCache::Destroy(Entry& entry)
+{
+    if (entry.texture)
+        SDL_DestroyTexture(entry.texture);
+    entry = Entry();
 }
 
 void TextCache::Evict()
 {
     auto found = mEntries.find(mAge.back());
     if (found != mEntries.end()) {
-        if (found->second.entry.texture)
-            SDL_DestroyTexture(found->second.entry.texture);
+        mBytes -= BytesOf(found->second.entry);
+        Destroy(found->second.entry);
         mEntries.erase(found);
     }
     mAge.pop_back();
 }
 
+void TextCache::FitIn(size_t budget)
+{
+    while (mBytes > budget && !mAge.empty())
+        Evict();
+}
+
 void TextCache::Clear()
 {
     for (auto& entry : mEntries)
-        if (entry.second.entry.texture)
-            SDL_DestroyTexture(entry.second.entry.texture);
+        Destroy(entry.second.entry);
+    Destroy(mOversized);
     mEntries.clear();
     mAge.clear();
+    mBytes = 0;
 }
 
-void TextCache::SetCapacity(size_t capacity)
+void TextCache::SetPixelBudget(size_t bytes)
 {
-    mCapacity = capacity < 1 ? 1 : capacity;
-    while (mEntries.size() > mCapacity && !mAge.empty())
-        Evict();
+    mBudget = bytes;
+    FitIn(mBudget);
 }

@@ -1,5 +1,8 @@
 // Rendered texts, kept as textures of the one renderer: the pages draw dozens
 // of strings every frame, nearly all of them the same as in the last frame.
+// New texts keep coming with game time (winner lines, issues, amounts), so
+// the cache is bounded by the pixels it holds (width x height x 4 bytes per
+// text); the least recently used texts go first.
 #pragma once
 
 #include <cstdint>
@@ -24,16 +27,21 @@ public:
 
     static TextCache& Instance();
 
+    static constexpr size_t kDefaultPixelBudget = 8u << 20; // bytes
+
     // The texture of one line of UTF-8 text in the font and colour (RGBA
     // packed as 0xRRGGBBAA), rendering it on the first request. The entry
-    // stays valid until the next Get of a new text or until Clear.
+    // stays valid until the next Get of a new text or until Clear. A text
+    // bigger than the whole budget is not kept: it lives until the next Get.
     const Entry& Get(SDL_Renderer* renderer, TTF_Font* font, uint32_t rgba, const std::string& utf8);
 
     // Forgets every texture (before the renderer goes away).
     void Clear();
 
-    // At most this many texts are kept; the least recently used go first.
-    void SetCapacity(size_t capacity);
+    // The kept textures hold at most this many bytes of pixels.
+    void SetPixelBudget(size_t bytes);
+    size_t PixelBudget() const { return mBudget; }
+    size_t PixelBytes() const { return mBytes; }
     size_t Size() const { return mEntries.size(); }
 
     // Texts rendered so far (cache misses), for tests and diagnostics.
@@ -54,10 +62,15 @@ private:
         std::list<Key>::iterator age;
     };
 
+    static size_t BytesOf(const Entry& entry);
+    static void Destroy(Entry& entry);
     void Evict();
+    void FitIn(size_t budget);
 
     std::unordered_map<Key, Slot, KeyHash> mEntries;
     std::list<Key> mAge; // most recently used first
-    size_t mCapacity = 4096;
+    Entry mOversized;    // the last text too big to keep
+    size_t mBudget = kDefaultPixelBudget;
+    size_t mBytes = 0;
     uint64_t mRenders = 0;
 };

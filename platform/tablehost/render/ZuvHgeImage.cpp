@@ -20,7 +20,7 @@ namespace
     }
 }
 
-ZuvHgeImage::ZuvHgeImage(const std::string& path, bool convert) : ZuvHgeImage(Load(path), path, convert) {}
+ZuvHgeImage::ZuvHgeImage(const std::string& path, bool convert) : ZuvHgeImage(Load(path, convert), path, convert) {}
 
 ZuvHgeImage::ZuvHgeImage(const Loaded& loaded, const std::string& path, bool convert)
     : gui::HGEImage(loaded.texture, true), mPath(path), mPlaceholder(loaded.placeholder), mHotX(0), mHotY(0)
@@ -31,15 +31,16 @@ ZuvHgeImage::ZuvHgeImage(const Loaded& loaded, const std::string& path, bool con
 
 ZuvHgeImage::~ZuvHgeImage() {}
 
-ZuvHgeImage::Loaded ZuvHgeImage::Load(const std::string& path)
+ZuvHgeImage::Loaded ZuvHgeImage::Load(const std::string& path, bool convert)
 {
     HgeSdl::Install();
     HGE* hge = hgeCreate(HGE_VERSION);
     Loaded loaded{0, false};
     if (!hge)
         return loaded; // the base class reports the missing interface
-    // The name as the client spells it; the HGE back-end finds it under the data root.
-    loaded.texture = hge->Texture_Load(path.c_str());
+    // The name as the client spells it; the HGE back-end finds it under the
+    // data root and shares the pixels among the images of one file.
+    loaded.texture = hge->Texture_LoadShared(path.c_str(), convert);
     if (!loaded.texture) {
         WarnMissingOnce(path);
         loaded.texture = MakePlaceholder(hge);

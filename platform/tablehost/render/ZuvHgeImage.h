@@ -38,7 +38,7 @@ private:
         HTEXTURE texture;
         bool placeholder;
     };
-    static Loaded Load(const std::string& path);
+    static Loaded Load(const std::string& path, bool convert);
     static HTEXTURE MakePlaceholder(HGE* hge);
     ZuvHgeImage(const Loaded& loaded, const std::string& path, bool convert);
 

@@ -1,0 +1,208 @@
+// PNG files of every kind read exactly as SDL2_image reads them: the common
+// kind by the direct decoder, the rest by SDL2_image itself; and the folder
+// decoded ahead on worker threads.
+#include "tests/render/RenderTestSupport.h"
+
+#include "platform/hge/sdl/HgeSdl.h"
+#include "platform/hge/sdl/PngDecoder.h"
+#include "platform/tablehost/render/DataRoot.h"
+#include "platform/tablehost/render/ZuvHgeImage.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <vector>
+
+using rendertest::ScratchDir;
+
+namespace
+{
+    struct Kind
+    {
+        const char* name;
+        int type;
+        int depth;
+        bool transparency; // a tRNS chunk
+        bool interlaced;
+        bool direct;       // read by the direct decoder
+    };
+
+    // A 7 x 5 picture of the kind, every sample different from its neighbours.
+    bool WriteKind(const std::string& file, const Kind& kind)
+    {
+        const int width = 7;
+        const int height = 5;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        FILE* out = std::fopen(file.c_str(), "wb");
+        if (!out)
+            return false;
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, out);
+        png_set_IHDR(png, info, width, height, kind.depth, kind.type,
+                     kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        if (kind.type == PNG_COLOR_TYPE_PALETTE) {
+            png_color palette[16];
+            for (int i = 0; i < 16; ++i)
+                palette[i] = png_color{static_cast<png_byte>(i * 16), static_cast<png_byte>(255 - i * 9),
+                                       static_cast<png_byte>(i * 5)};
+            png_set_PLTE(png, info, palette, 16);
+        }
+        if (kind.transparency) {
+            png_byte alphas[3] = {0, 128, 200};
+            png_color_16 key{};
+            key.red = 16;
+            key.green = 246;
+            key.blue = 5;
+            key.gray = 3;
+            png_set_tRNS(png, info, alphas, kind.type == PNG_COLOR_TYPE_PALETTE ? 3 : 0, &key);
+        }
+        png_write_info(png, info);
+        const int channels = kind.type == PNG_COLOR_TYPE_RGBA ? 4 : kind.type == PNG_COLOR_TYPE_RGB ? 3 : 1;
+        const int bytes = kind.depth == 16 ? 2 : 1;
+        std::vector<png_byte> storage(static_cast<size_t>(width * height * channels * bytes));
+        for (size_t i = 0; i < storage.size(); ++i)
+            storage[i] = static_cast<png_byte>(kind.type == PNG_COLOR_TYPE_PALETTE ? i % 16 : (i * 37 + 11) % 256);
+        if (kind.type == PNG_COLOR_TYPE_RGBA && kind.depth == 8)
+            storage[3] = 0; // one pixel fully transparent
+        std::vector<png_bytep> rows(height);
+        for (int y = 0; y < height; ++y)
+            rows[y] = storage.data() + static_cast<size_t>(y * width * channels * bytes);
+        png_write_image(png, rows.data());
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(out);
+        return true;
+    }
+
+    // The pixels as SDL2_image gives them, converted to ARGB8888.
+    std::vector<uint32_t> SdlPixels(const std::string& file, int& width, int& height)
+    {
+        std::vector<uint32_t> pixels;
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded)
+            return pixels;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (!argb)
+            return pixels;
+        width = argb->w;
+        height = argb->h;
+        for (int y = 0; y < argb->h; ++y)
+            for (int x = 0; x < argb->w; ++x)
+                pixels.push_back(static_cast<const uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x]);
+        SDL_FreeSurface(argb);
+        return pixels;
+    }
+}
+
+class PngDecoderTest : public ::testing::Test
+{
+protected:
+    PngDecoderTest() : dir("png") { DataRoot::Set(dir.path.string()); }
+    ~PngDecoderTest() override { DataRoot::Set(""); }
+    ScratchDir dir;
+};
+
+TEST_F(PngDecoderTest, EveryKindOfFileGivesTheTexturePixelsThatSdlImageGives)
+{
+    const Kind kinds[] = {
+        {"rgba8", PNG_COLOR_TYPE_RGBA, 8, false, false, true},
+        {"rgb8", PNG_COLOR_TYPE_RGB, 8, false, false, true},
+        {"rgba8-interlaced", PNG_COLOR_TYPE_RGBA, 8, false, true, true},
+        {"rgb8-trns", PNG_COLOR_TYPE_RGB, 8, true, false, false},
+        {"rgba16", PNG_COLOR_TYPE_RGBA, 16, false, false, false},
+        {"rgb16", PNG_COLOR_TYPE_RGB, 16, false, false, false},
+        {"palette", PNG_COLOR_TYPE_PALETTE, 8, false, false, false},
+        {"palette-trns", PNG_COLOR_TYPE_PALETTE, 8, true, false, false},
+        {"palette4", PNG_COLOR_TYPE_PALETTE, 4, false, false, false},
+        {"gray8", PNG_COLOR_TYPE_GRAY, 8, false, false, false},
+        {"gray8-trns", PNG_COLOR_TYPE_GRAY, 8, true, false, false},
+        {"gray-alpha8", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false, false},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string name = std::string("Image/") + kind.name + ".png";
+        ASSERT_TRUE(WriteKind(dir.File(name), kind));
+        int width = 0;
+        int height = 0;
+        std::vector<uint32_t> expected = SdlPixels(dir.File(name), width, height);
+        ASSERT_EQ(expected.size(), 35u);
+
+        PngDecoder::Picture direct = PngDecoder::Decode(dir.File(name));
+        EXPECT_EQ(direct.pixels != nullptr, kind.direct);
+
+        ZuvHgeImage image("Morvaleth/" + name, false);
+        ASSERT_FALSE(image.IsPlaceholder());
+        ASSERT_EQ(image.getWidth(), width);
+        ASSERT_EQ(image.getHeight(), height);
+        HgeSdl* hge = HgeSdl::Instance();
+        DWORD* got = hge->Texture_Lock(image.getTexture(), true);
+        ASSERT_NE(got, nullptr);
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(got[i], expected[i]) << "pixel " << i;
+        hge->Texture_Unlock(image.getTexture());
+    }
+}
+
+TEST_F(PngDecoderTest, DamagedOrForeignFilesAreNotDecodedHere)
+{
+    const Kind rgba{"rgba8", PNG_COLOR_TYPE_RGBA, 8, false, false, true};
+    ASSERT_TRUE(WriteKind(dir.File("Image/whole.png"), rgba));
+    std::ifstream in(dir.File("Image/whole.png"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 60u);
+    const struct
+    {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"cut-in-data.png", bytes.substr(0, bytes.size() - 20)},
+        {"cut-in-header.png", bytes.substr(0, 20)},
+        {"signature-only.png", bytes.substr(0, 8)},
+        {"not-a-png.png", "GIF89a and then nothing much"},
+        {"empty.png", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir.File(std::string("Image/") + c.name), std::ios::binary) << c.content;
+        EXPECT_EQ(PngDecoder::Decode(dir.File(std::string("Image/") + c.name)).pixels, nullptr);
+    }
+    EXPECT_EQ(PngDecoder::Decode(dir.File("Image/there-is-none.png")).pixels, nullptr);
+    EXPECT_NE(PngDecoder::Decode(dir.File("Image/whole.png")).pixels, nullptr);
+}
+
+TEST_F(PngDecoderTest, FolderDecodedAheadServesTheLoadsAndUnusedFilesGoOnRelease)
+{
+    std::vector<uint32_t> px = {0xFFFF00FFu, 0xFF102030u};
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/a.png"), 2, 1, px.data()));
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/b.png"), 2, 1, px.data()));
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/Sub/c.png"), 2, 1, px.data()));
+    std::ofstream(dir.File("Image/notes.txt")) << "not a picture";
+    HgeSdl* hge = HgeSdl::Instance();
+    const unsigned long decodes = hge->DecodeCount();
+
+    hge->PrefetchImages("Morvaleth/Image", true);
+    {
+        ZuvHgeImage a("Morvaleth/Image/a.png", true);
+        ZuvHgeImage c("Morvaleth\\Image\\Sub\\c.png", true);
+        EXPECT_EQ(hge->DecodeCount(), decodes + 3); // all three ahead, none again
+        EXPECT_EQ(a.getPixel(0, 0).a, 0);           // keyed
+        EXPECT_EQ(c.getPixel(1, 0).r, 0x10);
+
+        hge->ReleasePrefetch();
+        ZuvHgeImage again("Morvaleth/Image/a.png", true);
+        EXPECT_TRUE(hge->SharePixels(a.getTexture(), again.getTexture()));
+        ZuvHgeImage b("Morvaleth/Image/b.png", true); // nobody had taken it: it went
+        EXPECT_EQ(hge->DecodeCount(), decodes + 4);
+    }
+
+    // Released without a single load: the workers are waited for, nothing stays.
+    hge->PrefetchImages("Morvaleth/Image", true);
+    hge->ReleasePrefetch();
+    ZuvHgeImage a("Morvaleth/Image/a.png", true);
+    EXPECT_EQ(hge->DecodeCount(), decodes + 8);
+}
