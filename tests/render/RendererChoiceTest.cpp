@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,28 +73,50 @@ TEST(RendererChoiceTest, NotAnOpenGlRendererHasNoRasteriserName)
 // A virtual X server for the test's windows; Xvfb missing skips the test.
 class RealWindow : public ::testing::Test {
 protected:
-    void SetUp() override
+    // One X server for the suite. Xvfb chooses a free display and writes its
+    // number once it takes connections.
+    static void SetUpTestSuite()
     {
         if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "Xvfb is not installed";
-        int n = 120 + static_cast<int>(getpid() % 500);
-        struct stat st {};
-        while (stat(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), &st) == 0 ||
-               stat(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), &st) == 0)
-            ++n;
-        const std::string display = ":" + std::to_string(n);
-        server = fork();
-        ASSERT_GE(server, 0);
-        if (server == 0) {
-            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            return;
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        sServer = fork();
+        if (sServer == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
                    static_cast<char*>(nullptr));
             _exit(127);
         }
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        for (int i = 0; i < 100 && stat(socket.c_str(), &st) != 0; ++i)
-            usleep(50 * 1000);
-        ASSERT_EQ(stat(socket.c_str(), &st), 0) << "Xvfb did not start on " << display;
-        setenv("DISPLAY", display.c_str(), 1);
+        close(fds[1]);
+        std::string number;
+        char c = 0;
+        pollfd pfd{fds[0], POLLIN, 0};
+        while (sServer > 0 && poll(&pfd, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.empty())
+            sDisplay = ":" + number;
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (sServer > 0) {
+            kill(sServer, SIGTERM);
+            waitpid(sServer, nullptr, 0);
+        }
+        sServer = -1;
+        sDisplay.clear();
+    }
+
+    void SetUp() override
+    {
+        if (sServer <= 0)
+            GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_FALSE(sDisplay.empty()) << "Xvfb did not start";
+        setenv("DISPLAY", sDisplay.c_str(), 1);
         unsetenv("SDL_RENDER_DRIVER");
         unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
         unsetenv("SDL_VIDEODRIVER");
@@ -103,13 +125,28 @@ protected:
             SDL_ResetHint(hint);
     }
 
-    void TearDown() override
+    void TearDown() override { display.Close(); }
+
+    // Runs a test's body in a process of its own, as the client opens its
+    // window once per process: SDL's video started again within one process
+    // does not always reach the X server a second time.
+    template <typename Body>
+    void InOwnProcess(Body body)
     {
-        display.Close();
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            body();
+            display.Close();
+            std::fflush(stdout);
+            std::fflush(stderr);
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
         }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the test failed in its own process (see above)";
     }
 
     // A frame drawn is shown in the window: with the software renderer the
@@ -143,9 +180,13 @@ protected:
         std::remove(path.c_str());
     }
 
-    pid_t server = -1;
+    static pid_t sServer;
+    static std::string sDisplay;
     SdlDisplay display;
 };
+
+pid_t RealWindow::sServer = -1;
+std::string RealWindow::sDisplay;
 
 TEST_F(RealWindow, NoGpuGivesTheSoftwareRendererWithoutFramebufferAcceleration)
 {
@@ -154,51 +195,55 @@ TEST_F(RealWindow, NoGpuGivesTheSoftwareRendererWithoutFramebufferAcceleration)
     if (!rasteriser.empty()) {
         EXPECT_TRUE(RendererChoice::IsSoftwareRasteriser(rasteriser)) << rasteriser;
     }
-    ASSERT_TRUE(display.Open(false, "test")) << display.Error();
-    EXPECT_EQ(display.RendererName(), "software");
-    if (!rasteriser.empty()) {
-        const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-        ASSERT_NE(hint, nullptr);
-        EXPECT_STREQ(hint, "0");
-    }
-    ExpectAFrameIsShown();
+    InOwnProcess([&] {
+        ASSERT_TRUE(display.Open(false, "test")) << display.Error();
+        EXPECT_EQ(display.RendererName(), "software");
+        if (!rasteriser.empty()) {
+            const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+            ASSERT_NE(hint, nullptr);
+            EXPECT_STREQ(hint, "0");
+        }
+        ExpectAFrameIsShown();
+    });
 }
 
 TEST_F(RealWindow, AlreadyStartedVideoIsAskedInProcess)
 {
     const bool hasGl = !RendererChoice::ProbeAcceleratedRenderer().empty();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ASSERT_TRUE(display.Open(false, "test")) << display.Error();
-    EXPECT_EQ(display.RendererName(), "software");
-    if (hasGl) {
-        EXPECT_STREQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), "0");
-    }
-    ExpectAFrameIsShown();
-    display.Close();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    InOwnProcess([&] {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_TRUE(display.Open(false, "test")) << display.Error();
+        EXPECT_EQ(display.RendererName(), "software");
+        if (hasGl) {
+            EXPECT_STREQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), "0");
+        }
+        ExpectAFrameIsShown();
+    });
 }
 
 TEST_F(RealWindow, ARenderDriverTheUserSetIsKept)
 {
     if (RendererChoice::ProbeAcceleratedRenderer().empty())
         GTEST_SKIP() << "no OpenGL on the virtual X server";
-    setenv("SDL_RENDER_DRIVER", "opengl", 1);
-    ASSERT_TRUE(display.Open(false, "test")) << display.Error();
-    EXPECT_EQ(display.RendererName(), "opengl");
-    ExpectAFrameIsShown();
-    unsetenv("SDL_RENDER_DRIVER");
+    InOwnProcess([&] {
+        setenv("SDL_RENDER_DRIVER", "opengl", 1);
+        ASSERT_TRUE(display.Open(false, "test")) << display.Error();
+        EXPECT_EQ(display.RendererName(), "opengl");
+        ExpectAFrameIsShown();
+    });
 }
 
 TEST_F(RealWindow, AFramebufferSettingTheUserSetIsKept)
 {
     if (RendererChoice::ProbeAcceleratedRenderer().empty())
         GTEST_SKIP() << "no OpenGL on the virtual X server";
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
-    ASSERT_TRUE(display.Open(false, "test")) << display.Error();
-    EXPECT_EQ(display.RendererName(), "software");
-    EXPECT_STREQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), "1");
-    ExpectAFrameIsShown();
-    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    InOwnProcess([&] {
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
+        ASSERT_TRUE(display.Open(false, "test")) << display.Error();
+        EXPECT_EQ(display.RendererName(), "software");
+        EXPECT_STREQ(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION), "1");
+        ExpectAFrameIsShown();
+    });
 }
 
 }  // namespace
