@@ -73,11 +73,12 @@ phase() { awk -v key="$1" '{ for (i = 1; i < NF; i++) if ($i == key) print $(i +
 window_rows=()
 window_note=
 if command -v Xvfb >/dev/null 2>&1; then
-  n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  # Xvfb chooses a free display and writes its number once it takes connections.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  for _ in $(seq 1 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+  n=$(head -1 "$tmp/display")
+  [ -n "$n" ] || { echo "run-bench: Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
   tick=$(getconf CLK_TCK)
   # window_run LABEL CPU-TARGET RSS-TARGET [VAR=VALUE...]: CPU % of one core
   # and peak RSS of an idle window.
