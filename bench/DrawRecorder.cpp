@@ -24,6 +24,18 @@ namespace
         return call;
     }
 
+    void RecordRect(SDL_Renderer* renderer, DrawRecorder::Kind kind, const SDL_Rect* rect)
+    {
+        DrawRecorder& recorder = DrawRecorder::Instance();
+        if (!recorder.Recording())
+            return;
+        DrawRecorder::Call call = Prepared(renderer, kind);
+        call.hasDst = rect != nullptr;
+        if (rect)
+            call.dst = *rect;
+        recorder.Add(renderer, call);
+    }
+
     bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
     {
         return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
@@ -50,27 +62,13 @@ int __wrap_SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SD
 
 int __wrap_SDL_RenderFillRect(SDL_Renderer* renderer, const SDL_Rect* rect)
 {
-    DrawRecorder& recorder = DrawRecorder::Instance();
-    if (recorder.Recording()) {
-        DrawRecorder::Call call = Prepared(renderer, DrawRecorder::Kind::Fill);
-        call.hasDst = rect != nullptr;
-        if (rect)
-            call.dst = *rect;
-        recorder.Add(renderer, call);
-    }
+    RecordRect(renderer, DrawRecorder::Kind::Fill, rect);
     return __real_SDL_RenderFillRect(renderer, rect);
 }
 
 int __wrap_SDL_RenderDrawRect(SDL_Renderer* renderer, const SDL_Rect* rect)
 {
-    DrawRecorder& recorder = DrawRecorder::Instance();
-    if (recorder.Recording()) {
-        DrawRecorder::Call call = Prepared(renderer, DrawRecorder::Kind::Rect);
-        call.hasDst = rect != nullptr;
-        if (rect)
-            call.dst = *rect;
-        recorder.Add(renderer, call);
-    }
+    RecordRect(renderer, DrawRecorder::Kind::Rect, rect);
     return __real_SDL_RenderDrawRect(renderer, rect);
 }
 

@@ -131,7 +131,7 @@ ratio=$(bench_field FrameRatio ratio)
   echo "|---|---|---|"
   echo "| busiest page frame, headless: client / bare SDL, one run | $(awk -v r="$ratio" 'BEGIN { printf "%.3f", r }') x ($(fmt_time "$client_us" us) / $(fmt_time "$bare_us" us)) | within 1.2 x |"
   echo "| busiest page frame, client alone | $(bench_time ClientFrame) | - |"
-  echo "| busiest page frame, bare SDL replay alone ($(bench_field BareFrame calls) calls) | $(bench_time BareFrame) | - |"
+  echo "| busiest page frame, bare SDL replay alone ($(awk -v c="$(bench_field BareFrame calls)" 'BEGIN { printf "%d", c }') renderer calls) | $(bench_time BareFrame) | - |"
   echo "| start to first frame, whole process, median of $startup_runs | ${startup_ms} ms | under 150 ms |"
   for p in sdl+fonts images view server first-frame other; do
     echo "| start-up phase: $p | $(phase "$p") ms | - |"
