@@ -444,7 +444,10 @@ void CZuvGameClientView::OnContinueBet()
         return;
     if (OverlayShown || NoticeShown || ClosingNoticeShown)
         return;
-    RefreshPlayerGold();
+    // The re-bets read the room's balance on every page: not command 111's
+    // Chongqing rule.
+    if (const tagUserData* user = GetUserInfo(GetOwnChairID()))
+        PlayerGold = RoomGold(*user, false);
     ContinueBetFlag = 1;
     MultiplyBetFlag = 0;
     SendToDialog(WM_PLACE_BETS);
@@ -454,7 +457,8 @@ void CZuvGameClientView::OnMultiplyBet()
 {
     if (ViewKind < VIEW_3DCAI || ViewKind > VIEW_SHANGHAI)
         return;
-    RefreshPlayerGold();
+    if (const tagUserData* user = GetUserInfo(GetOwnChairID()))
+        PlayerGold = RoomGold(*user, false);
     MultiplyBetFlag = 1;
     ContinueBetFlag = 0;
     SendToDialog(WM_PLACE_BETS);

@@ -54,13 +54,16 @@ RowLayout LayoutOfTab(int tab)
     return RowLayout::ThreeDigit;
 }
 
-// Column positions of a row; the first row is at y 280.
+// Column positions of a row; the first row is at y 280, each next one 39
+// pixels lower on every tab, so that the ten rows stand above the paging
+// buttons and on the places of the claim buttons.
 constexpr int PlaceX[9] = {22, 146, 272, 443, 538, 608, 692, 805, 865};
 constexpr int kFirstRowY = 280;
+constexpr int kRowPitch = 39;
 
-int RowY(int row, RowLayout layout)
+int RowY(int row)
 {
-    return kFirstRowY + row * (layout == RowLayout::PaiLS ? 65 : 39);
+    return kFirstRowY + row * kRowPitch;
 }
 
 // A text field of a row: the bytes before its first NUL, at most the field.
@@ -125,17 +128,6 @@ struct BetLine {
     int alignment = 1;
 };
 
-// The Pai Lie San numbers: a text longer than 13 bytes breaks after its first
-// length / 2 + 1 bytes.
-CString PaiLSNumbers(const CString& numbers)
-{
-    const int length = numbers.GetLength();
-    if (length <= 13)
-        return numbers;
-    const int head = length / 2 + 1;
-    return numbers.Left(head) + "\n" + numbers.Mid(head);
-}
-
 // The DingWei text: the positions' digits are the characters 0, 2 and 4 of the
 // numbers ("*" for a position without a digit).
 void DingWeiLines(const tagMyBetRow& row, RowLayout layout, int y, std::vector<BetLine>& lines)
@@ -193,8 +185,9 @@ std::vector<BetLine> BetLines(const tagMyBetRow& row, RowLayout layout, int y)
         return lines;
     }
     if (layout == RowLayout::PaiLS) {
-        // Every other play of Pai Lie San reads as DanZhu: the numbers, the play above.
-        lines.push_back({PaiLSNumbers(numbers), 342, y, 1});
+        // Every other play of Pai Lie San reads as DanZhu: the numbers on one
+        // line (its 19 bytes fit the column), the play above.
+        lines.push_back({numbers, 342, y, 1});
         lines.push_back({PlayText(row.wBetType), 325, y - 17, 0});
         return lines;
     }
@@ -220,7 +213,7 @@ void DrawMyGuessRow(CZuvGameClientView& v, gui::Graphics* g, int i)
 {
     const tagMyBetRow& row = v.MyBetRecords[i];
     const RowLayout layout = LayoutOfTab(v.MyBetsTab);
-    const int y = RowY(i, layout);
+    const int y = RowY(i);
     ZuvHgeFont* font = v.GameResource.TableFont;
 
     ViewDrawText(font, g, FieldText(row.szBetTime), PlaceX[0], y, 0);
@@ -271,7 +264,7 @@ void DrawMyGuessRow(CZuvGameClientView& v, gui::Graphics* g, int i)
     } else if (row.wDrawn == 1 && row.cbWon == 1) {
         ViewDrawText(font, g, "中奖", 820, y, 0);
         if (row.cbClaimed == 0) {
-            // The button stands on its row (the Pai Lie San rows are further apart).
+            // The button stands on its row.
             if (ZuvHgeButton* button = v.AcceptPrizeButtons[i]) {
                 button->setPosition(883, y - 12);
                 button->setVisible(true);

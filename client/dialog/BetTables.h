@@ -54,8 +54,8 @@ enum WholePick : int { kWholeLiangMa = 0, kWholeDingWei = 1, kWholeZuSan = 2, kW
 
 constexpr WORD kWholePickType[kWholeCount] = {BET_TYPE_LIANGMA, BET_TYPE_DINGWEI, BET_TYPE_ZUSAN, BET_TYPE_ZULIU};
 
-// The path a tab of a lottery takes.
-enum class BetPath { None, Grid, Digit, Whole };
+// The path a tab of a lottery takes; Rebet: the listed bets placed again.
+enum class BetPath : int { None, Rebet, Grid, Digit, Whole };
 
 inline BetPath PathOfTab(int kind, int tab)
 {
@@ -201,6 +201,19 @@ bool WithPanel(CZuvGameClientView& view, int kind, F&& f)
     case LOTTERY_PAILS: std::forward<F>(f)(view.PanelPaiLS); return true;
     default: return false;
     }
+}
+
+// The path of the page on screen, as the bet sender chooses it for a batch
+// and the result handler for a reply: the re-bet flags on the lotteries that
+// re-bet, else the tab of the lottery's panel.
+inline BetPath PathOnScreen(CZuvGameClientView& view)
+{
+    const int kind = view.ViewKind;
+    if (BetKindOf(kind).rebet && (view.MultiplyBetFlag != 0 || view.ContinueBetFlag != 0))
+        return BetPath::Rebet;
+    BetPath path = BetPath::None;
+    WithPanel(view, kind, [&](auto& panel) { path = PathOfTab(kind, panel.CurrentTab); });
+    return path;
 }
 
 // Raises the general notice box with one text.

@@ -81,6 +81,8 @@ bool CGameClientDlg::InitGameClient()
 
 void CGameClientDlg::ResetGameClient()
 {
+    RepliesDue = 0;
+    RepliesToSkip = 0;
 }
 
 void CGameClientDlg::ShowGameOption()

@@ -12,6 +12,10 @@
 #include "view/CZuvGameClientView.h"
 #include "view/CZuvGameClientViewMessages.h"
 
+namespace betting {
+enum class BetPath : int;
+}
+
 // The frame's game clock.
 constexpr UINT IDT_GAME_CLOCK = 200;
 
@@ -45,6 +49,12 @@ public:
     CString BetItemText;           // the failure texts of the summary
     CString BetListText;           // one entry or line of a result text
     CString CodeTexts[6];          // per bet result code, the grid cells answered with it
+    // Bet results still due for the bets sent, and how many of them answer the
+    // batches before the last one that sent a bet; that batch's path and page.
+    int32_t RepliesDue = 0;
+    int32_t RepliesToSkip = 0;
+    betting::BetPath BatchPath{};
+    int BatchViewKind = 0;
     CString LastIssueText;         // szLastIssue of the last issue start
     WORD SessionTag = 0;           // wSessionTag of the last session time
     COldTablehostView OldView;

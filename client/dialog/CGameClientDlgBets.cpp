@@ -64,6 +64,8 @@ private:
     CGameClientDlg& m_dlg;
     CZuvGameClientView& m_view;
     BetMessage m_msg{};
+    BetPath m_path = BetPath::None;
+    bool m_sentAny = false;
 };
 
 bool BetBatch::Check(WORD count)
@@ -83,6 +85,16 @@ bool BetBatch::Check(WORD count)
 
 void BetBatch::Send()
 {
+    // The first bet of the batch: the results still due answer earlier batches
+    // and are set aside when they come in; the batch's own are matched against
+    // its path on its page.
+    if (!m_sentAny) {
+        m_sentAny = true;
+        m_dlg.RepliesToSkip = m_dlg.RepliesDue;
+        m_dlg.BatchPath = m_path;
+        m_dlg.BatchViewKind = m_view.ViewKind;
+    }
+    ++m_dlg.RepliesDue;
     const std::vector<BYTE> bytes = protocol::EncodeBetMessage(m_msg);
     m_dlg.SendData(SUB_C_BET, bytes.data(), static_cast<WORD>(bytes.size()), MAIN_CMD_GAME);
 }
@@ -120,12 +132,10 @@ bool BetBatch::RunOn(P& panel)
     m_msg.szIssue.Set(PanelIssueText(panel));
     m_msg.wSessionTag = m_dlg.SessionTag;
 
-    if (table.rebet && (m_view.MultiplyBetFlag != 0 || m_view.ContinueBetFlag != 0)) {
-        SendRebets(panel);
-        return true;
-    }
     const int tab = panel.CurrentTab;
-    switch (betting::PathOfTab(kind, tab)) {
+    m_path = betting::PathOnScreen(m_view);
+    switch (m_path) {
+    case BetPath::Rebet: SendRebets(panel); return true;
     case BetPath::Grid: SendGrid(panel); return true;
     case BetPath::Digit: SendDigits(panel); return true;
     case BetPath::Whole: return SendWholePick(panel, tab - table.firstWholeTab);

@@ -1,5 +1,7 @@
 // The bet results (sub-command 10): one code per bet, in the order the bets were
-// sent, matched by counting against the bookkeeping of the last batch. A re-sent
+// sent, matched by counting against the bookkeeping of the last batch. The
+// results still due for earlier batches, and those that come in on another
+// path or page than their batch's, are set aside unseen. A re-sent
 // row gets a line in the result box, a grid or digit batch one summary notice
 // after its last result, a whole pick one notice per result. A success clears
 // the selection of the lottery on screen.
@@ -26,8 +28,10 @@ public:
     void Run();
 
 private:
+    // Counts the result against the bets sent; true when it is to be set aside.
+    bool SetAside(BetPath path);
     template <class P>
-    void RunOn(P& panel);
+    void RunOn(P& panel, BetPath path);
     void Rebet();
     template <class P>
     void Grid(P& panel);
@@ -61,21 +65,36 @@ void BetResult::Run()
     if (m_view.BetListWnd.MultiplyButton != nullptr)
         m_view.BetListWnd.MultiplyButton->setEnabled(true);
 
-    const int kind = m_view.ViewKind;
-    if (betting::BetKindOf(kind).rebet && (m_view.MultiplyBetFlag != 0 || m_view.ContinueBetFlag != 0)) {
+    const BetPath path = betting::PathOnScreen(m_view);
+    if (SetAside(path))
+        return;
+    if (path == BetPath::Rebet) {
         Rebet();
         return;
     }
-    betting::WithPanel(m_view, kind, [this](auto& panel) { RunOn(panel); });
+    betting::WithPanel(m_view, m_view.ViewKind, [this, path](auto& panel) { RunOn(panel, path); });
+}
+
+bool BetResult::SetAside(BetPath path)
+{
+    // Nothing due (a result nobody asked for): handled as any result.
+    if (m_dlg.RepliesDue <= 0)
+        return false;
+    const bool aside = m_dlg.RepliesToSkip > 0 || path != m_dlg.BatchPath || m_view.ViewKind != m_dlg.BatchViewKind;
+    if (m_dlg.RepliesToSkip > 0)
+        --m_dlg.RepliesToSkip;
+    --m_dlg.RepliesDue;
+    return aside;
 }
 
 template <class P>
-void BetResult::RunOn(P& panel)
+void BetResult::RunOn(P& panel, BetPath path)
 {
-    switch (betting::PathOfTab(P::kTraits.lotteryKind, panel.CurrentTab)) {
+    switch (path) {
     case BetPath::Grid: Grid(panel); break;
     case BetPath::Digit: Digit(panel); break;
     case BetPath::Whole: SingleNotice(); break;
+    case BetPath::Rebet:
     case BetPath::None: break;
     }
 }
@@ -156,14 +175,17 @@ void BetResult::GridSummary(P& panel)
     for (int code = BET_RESULT_NO_GOLD; code <= BET_RESULT_OVER_LIMIT; ++code)
         failed = failed || panel.GridCodeSeen[code] != 0;
 
-    if (!failed) {
-        // Nothing failed: one short notice when something succeeded; a batch
-        // answered only with unknown codes has nothing to report.
-        if (panel.GridSuccessCount > 0) {
-            m_dlg.ResultText = betting::kSingleNotices[BET_RESULT_OK];
-            betting::RaiseNotice(m_view, m_dlg.ResultText);
-            m_view.ClearBetSelection();
-        }
+    // Nothing failed: one short notice when every cell succeeded; a batch
+    // answered only with unknown codes has nothing to report. Successes among
+    // unknown codes are summed up below, with no failure part.
+    if (!failed && panel.GridSuccessCount >= panel.GridSentCount) {
+        m_dlg.ResultText = betting::kSingleNotices[BET_RESULT_OK];
+        betting::RaiseNotice(m_view, m_dlg.ResultText);
+        m_view.ClearBetSelection();
+        EmptyTexts(true);
+        return;
+    }
+    if (!failed && panel.GridSuccessCount <= 0) {
         EmptyTexts(true);
         return;
     }

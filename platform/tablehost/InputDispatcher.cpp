@@ -12,6 +12,18 @@
 #include "gui/src/mouselistener.h"
 #include "gui/src/widget.h"
 
+// A mouse event whose position the dispatcher re-bases as it travels; it adds
+// nothing to what a listener sees.
+class InputDispatcher::Travelling : public gui::MouseEvent {
+public:
+    using gui::MouseEvent::MouseEvent;
+    void MoveTo(int x, int y)
+    {
+        mX = x;
+        mY = y;
+    }
+};
+
 InputDispatcher::InputDispatcher(gui::BasicContainer* top, gui::FocusHandler* focus) : m_top(top), m_focus(focus)
 {
 }
@@ -81,20 +93,19 @@ bool InputDispatcher::Accepts(gui::Widget* widget) const
     return gui::Widget::widgetExists(widget) && widget->isEnabled();
 }
 
-void InputDispatcher::DeliverTo(gui::Widget* target, gui::Widget* source, unsigned type, unsigned button, int x,
-                                int y, int clicks)
+void InputDispatcher::DeliverTo(gui::Widget* target, Travelling& event, int x, int y)
 {
     if (!Accepts(target))
         return;
     int ax = 0, ay = 0;
     target->getAbsolutePosition(ax, ay);
-    gui::MouseEvent event(source, false, false, false, false, type, button, x - ax, y - ay, clicks);
+    event.MoveTo(x - ax, y - ay);
     // A copy: a listener may change the list.
     std::list<gui::MouseListener*> listeners = target->_getMouseListeners();
     for (gui::MouseListener* l : listeners) {
         if (!gui::Widget::widgetExists(target))
             return;
-        switch (type) {
+        switch (event.getType()) {
         case gui::MouseEvent::MOVED: l->mouseMoved(event); break;
         case gui::MouseEvent::PRESSED: l->mousePressed(event); break;
         case gui::MouseEvent::RELEASED: l->mouseReleased(event); break;
@@ -112,10 +123,16 @@ void InputDispatcher::DeliverTo(gui::Widget* target, gui::Widget* source, unsign
 void InputDispatcher::Deliver(const Chain& chain, gui::Widget* source, unsigned type, unsigned button, int x, int y,
                               int clicks)
 {
+    Travelling event(source, false, false, false, false, type, button, x, y, clicks);
+    Deliver(chain, event, x, y);
+}
+
+void InputDispatcher::Deliver(const Chain& chain, Travelling& event, int x, int y)
+{
     for (gui::Widget* w : chain) {
-        if (!gui::Widget::widgetExists(w) || !gui::Widget::widgetExists(source))
+        if (!gui::Widget::widgetExists(w) || !gui::Widget::widgetExists(event.getSource()))
             return;
-        DeliverTo(w, source, type, button, x, y, clicks);
+        DeliverTo(w, event, x, y);
     }
 }
 
@@ -137,8 +154,10 @@ void InputDispatcher::UpdateHover(const Chain& now)
             }
         }
     for (auto it = now.rbegin(); it != now.rend(); ++it)
-        if (std::find(old.begin(), old.end(), *it) == old.end())
-            DeliverTo(*it, *it, gui::MouseEvent::ENTERED, 0, m_x, m_y, 0);
+        if (std::find(old.begin(), old.end(), *it) == old.end()) {
+            Travelling event(*it, false, false, false, false, gui::MouseEvent::ENTERED, 0, m_x, m_y, 0);
+            DeliverTo(*it, event, m_x, m_y);
+        }
 }
 
 void InputDispatcher::Refresh()
@@ -174,12 +193,14 @@ void InputDispatcher::MousePress(int x, int y, unsigned button)
         source->requestFocus();
     m_pressed = source;
     m_pressedButton = button;
-    Deliver(chain, source, gui::MouseEvent::PRESSED, button, x, y, 1);
-    // A press on a pop-up also reaches the main view, after the pop-up's own handlers.
+    Travelling event(source, false, false, false, false, gui::MouseEvent::PRESSED, button, x, y, 1);
+    Deliver(chain, event, x, y);
+    // A press on a pop-up also reaches the main view, after the pop-up's own
+    // handlers: the same event, consumed or not.
     if (m_mainView != nullptr && gui::Widget::widgetExists(m_mainView) && gui::Widget::widgetExists(source) &&
         std::find(chain.begin(), chain.end(), m_mainView) == chain.end() && m_mainView->isVisible() &&
         (m_modalRoot == nullptr || m_modalRoot == m_mainView))
-        DeliverTo(m_mainView, source, gui::MouseEvent::PRESSED, button, x, y, 1);
+        DeliverTo(m_mainView, event, x, y);
 }
 
 void InputDispatcher::MouseRelease(int x, int y, unsigned button)

@@ -2,15 +2,18 @@
 //
 // Mouse: an event goes to the widget under the pointer (found layer by layer, as
 // the containers hit-test: layer 1 and up before layer 0, the last added first)
-// and then to each of its ancestors up to the top window, with x and y re-based
-// to each; the event's source stays the widget under the pointer. Disabled widgets
-// are passed over (their ancestors still hear the event). A press on a widget that
-// is not inside the main view (a pop-up, a child of the top window) also reaches the
-// main view's listeners afterwards, with that widget as source. A release goes to
-// the widget that took the press (and its ancestors); it is a click (mouseClicked)
-// when the pointer is still over that widget. Entering and leaving are reported as
-// the widget under the pointer changes, also when a widget is hidden under a
-// pointer that stands still (Refresh, every frame).
+// and then to each of its ancestors up to the top window. It is one event object
+// on its way: x and y are re-based to each widget in turn, and what one widget
+// consumes the next one sees consumed; delivery goes on after a consumption. The
+// event's source stays the widget under the pointer. Disabled widgets are passed
+// over (their ancestors still hear the event). A press on a widget that is not
+// inside the main view (a pop-up, a child of the top window) also reaches the
+// main view's listeners afterwards: the same event, with that widget as source.
+// A release goes to the widget that took the press (and its ancestors); it is a
+// click (mouseClicked) when the pointer is still over that widget. Entering and
+// leaving, one event per widget, are reported as the widget under the pointer
+// changes, also when a widget is hidden under a pointer that stands still
+// (Refresh, every frame).
 // Focus: a press on a focusable widget gives it the focus; a press on a widget
 // that takes no focus leaves the focus where it is.
 // Keys: to the focused widget, then to its ancestors while not consumed.
@@ -53,14 +56,18 @@ public:
 
 private:
     using Chain = std::vector<gui::Widget*>;   // deepest first, the top window last
+    // One mouse event on its way through the widgets (its position re-based to each).
+    class Travelling;
     Chain ChainAt(int x, int y) const;
     Chain ChainOf(gui::Widget* widget) const;
     bool Accepts(gui::Widget* widget) const;
     void UpdateHover(const Chain& now);
+    // One new event of type at screen (x, y), from source up the chain.
     void Deliver(const Chain& chain, gui::Widget* source, unsigned type, unsigned button, int x, int y,
                  int clicks);
-    void DeliverTo(gui::Widget* target, gui::Widget* source, unsigned type, unsigned button, int x, int y,
-                   int clicks);
+    void Deliver(const Chain& chain, Travelling& event, int x, int y);
+    // The event, re-based to target, to target's listeners.
+    void DeliverTo(gui::Widget* target, Travelling& event, int x, int y);
 
     gui::BasicContainer* m_top;
     gui::FocusHandler* m_focus;

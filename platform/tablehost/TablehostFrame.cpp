@@ -22,6 +22,7 @@
 #include "platform/tablehost/TablehostResources.h"
 #include "platform/tablehost/TimerService.h"
 #include "platform/tablehost/render/DataRoot.h"
+#include "platform/tablehost/render/MissingImageReport.h"
 #include "platform/tablehost/render/SdlDisplay.h"
 #include "platform/tablehost/render/SdlSound.h"
 
@@ -111,6 +112,15 @@ bool TablehostFrame::Open(std::string& error)
 
 bool TablehostFrame::Start(CTablehostDlg* dialog, std::string& error)
 {
+    // The images of the set-up are said together at its end.
+    MissingImageReport::BeginSetUp();
+    const bool started = SetUp(dialog, error);
+    std::fputs(MissingImageReport::EndSetUp().c_str(), stderr);
+    return started;
+}
+
+bool TablehostFrame::SetUp(CTablehostDlg* dialog, std::string& error)
+{
     if (dialog == nullptr) {
         error = "the game dialog could not be made";
         return false;
@@ -121,6 +131,7 @@ bool TablehostFrame::Start(CTablehostDlg* dialog, std::string& error)
     GameServerOptions serverOptions;
     serverOptions.seed = m_options.seed;
     serverOptions.startGold = m_options.gold;
+    serverOptions.startTime = m_options.startTime;
     if (m_options.matchSeconds >= 0)
         serverOptions.matchSeconds = m_options.matchSeconds;
     if (m_options.issueSeconds > 0)

@@ -77,6 +77,8 @@ public:
     bool IsBadOption() const { return m_badOption; }
 
 private:
+    // Start's work, between the collecting of the missing images and their report.
+    bool SetUp(CTablehostDlg* dialog, std::string& error);
     void PollEvents();
     void HandleEvent(const SDL_Event& event);
     void RunScriptStep();

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 #include <sys/stat.h>
 
@@ -45,6 +46,47 @@ bool ParseDouble(const std::string& text, double low, double high, double& value
 }
 
 } // namespace
+
+bool TablehostOptions::ParseStartTime(const std::string& text, CivilTime& out)
+{
+    // Exactly YYYY-MM-DD HH:MM:SS: digits where the pattern has 9, the separators as they stand.
+    static const char kPattern[] = "9999-99-99 99:99:99";
+    if (text.size() != sizeof kPattern - 1)
+        return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kPattern[i] == '9' ? !digit : text[i] != kPattern[i])
+            return false;
+    }
+    auto number = [&](size_t at, size_t length) { return std::stoi(text.substr(at, length)); };
+    CivilTime t;
+    t.year = number(0, 4);
+    t.month = number(5, 2);
+    t.day = number(8, 2);
+    t.hour = number(11, 2);
+    t.minute = number(14, 2);
+    t.second = number(17, 2);
+    if (!t.IsValid())
+        return false;
+    out = t;
+    return true;
+}
+
+CivilTime TablehostOptions::LocalNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    CivilTime t;
+    if (localtime_r(&now, &local) == nullptr)
+        return t;
+    t.year = local.tm_year + 1900;
+    t.month = local.tm_mon + 1;
+    t.day = local.tm_mday;
+    t.hour = local.tm_hour;
+    t.minute = local.tm_min;
+    t.second = local.tm_sec < 60 ? local.tm_sec : 59;   // a leap second counts as the one before it
+    return t.IsValid() ? t : CivilTime();
+}
 
 TablehostOptions::ParseResult TablehostOptions::Parse(int argc, char** argv, TablehostOptions& out,
                                                       std::string& error)
@@ -128,7 +170,7 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
             ok = intValue(-2147483648LL, 2147483647LL, v);
             o.subKind = static_cast<int>(v);
         } else if (name == "--gold") {
-            ok = intValue(-2147483648LL, 2147483647LL, v);
+            ok = intValue(0, 2147483647LL, v);
             o.gold = v;
         } else if (name == "--match-seconds") {
             ok = intValue(0, 2147483647LL, v);
@@ -164,6 +206,13 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
             ok = intValue(0, 4294967295LL, v);
             o.seed = static_cast<uint32_t>(v);
             o.seedGiven = true;
+        } else if (name == "--start-time") {
+            ok = takeValue();
+            if (ok && !ParseStartTime(value, o.startTime)) {
+                error = "option --start-time: '" + value + "' is not a date and time YYYY-MM-DD HH:MM:SS";
+                ok = false;
+            }
+            o.startTimeGiven = ok;
         } else if (name == "--fps") {
             ok = intValue(1, 1000, v);
             o.fps = static_cast<int>(v);
@@ -174,6 +223,8 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
         if (!ok)
             return ParseResult::Error;
     }
+    if (!o.startTimeGiven)
+        o.startTime = LocalNow();
     out = o;
     return o.help ? ParseResult::Help : ParseResult::Ok;
 }
@@ -197,7 +248,7 @@ std::string TablehostOptions::Usage(const std::string& program)
            "                      10 the my-guesses room (default 2)\n"
            "  --gold-field N      gold selector of the room (default 0)\n"
            "  --sub-kind N        sub-kind of the room (default 0)\n"
-           "  --gold N            the player's starting gold (default 1000000)\n"
+           "  --gold N            the player's starting gold, 0 or more (default 1000000)\n"
            "  --match-seconds N   match time announced by the server\n"
            "  --issue-seconds N   seconds each issue stays open for bets\n"
            "  --start-game-clock  start the 20-second game clock that closes the client\n"
@@ -209,7 +260,10 @@ std::string TablehostOptions::Usage(const std::string& program)
            "  --fps N             frames per second of the clock (60 in a window, 30 headless)\n"
            "  --data-dir DIR      the game's files: DIR/Morvaleth, or DIR itself when it has no\n"
            "                      Morvaleth folder (default: Morvaleth beside the program)\n"
-           "  --seed N            seed of the built-in game server\n"
+           "  --seed N            seed of the built-in game server (default 1)\n"
+           "  --start-time \"YYYY-MM-DD HH:MM:SS\"\n"
+           "                      the date and time at which the game server's clock starts\n"
+           "                      (default: now, in the system's time zone)\n"
            "\n"
            "Testing:\n"
            "  --screenshot PATH   write the last frame as PNG\n"

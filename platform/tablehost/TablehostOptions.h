@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gameserver/CivilTime.h"
+
 struct TablehostOptions {
     int roomKind = 2;                // 1..5 a lottery, 10 the my-guesses room
     int goldField = 0;               // gold selector of the room record
@@ -22,6 +24,11 @@ struct TablehostOptions {
     std::string dataDir;             // folder of the game's files (see DataRootOf); empty: beside the program
     uint32_t seed = 1;               // seed of the simulated server
     bool seedGiven = false;
+    // The calendar moment at which the server's clock starts. Parse sets it to
+    // the local date and time unless --start-time pins it; options built in
+    // code keep the server's fixed default.
+    CivilTime startTime;
+    bool startTimeGiven = false;
     int fps = 0;                     // frames per second of the clock; 0: 60 in a window, 30 headless
     bool help = false;
 
@@ -33,6 +40,12 @@ struct TablehostOptions {
     // Parses argv[1..]; on Error, error holds a one-line reason.
     static ParseResult Parse(const std::vector<std::string>& args, TablehostOptions& out, std::string& error);
     static ParseResult Parse(int argc, char** argv, TablehostOptions& out, std::string& error);
+
+    // "YYYY-MM-DD HH:MM:SS" as a calendar moment; false when the text is not
+    // exactly that or names no such moment.
+    static bool ParseStartTime(const std::string& text, CivilTime& out);
+    // The date and time now, in the system's time zone.
+    static CivilTime LocalNow();
 
     // The data root for --data-dir DIR: DIR/Morvaleth when that folder exists, else DIR.
     static std::string DataRootOf(const std::string& dir);

@@ -4,6 +4,8 @@
 // the answer shows the notice box, the one before it does not.
 #include <gtest/gtest.h>
 
+#include "tests/support/PinnedRun.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +33,7 @@ std::string TempPath(const std::string& name)
 
 int RunProgram(const std::string& arguments, std::string& output)
 {
-    const std::string command = "'" + kProgram + "' " + arguments + " 2>&1";
+    const std::string command = "'" + kProgram + "' " + kPinnedRunArguments + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return -1;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "panels/PanelLogic.h"
+#include "platform/afx/CWinApp.h"
 #include "platform/afx/CStringW.h"
 
 namespace {
@@ -147,12 +148,31 @@ TEST_F(BetResult, GridResultsWithUnknownCodesAreNeitherSuccessNorFailure)
 {
     Page(1);
     ThreeCells(View());
-    // An unknown last code does not hide the successes before it.
+    // Successes and an unknown last code: the successes are summed up with no
+    // failure part; "下注成功" is for a batch whose every cell answered 0.
     Place();
     Reply(0);
     Reply(0);
+    // The player picks again before the last result: the summary keeps it.
+    View().Panel3D.GridCounts[1][2] = 4;
     Reply(77);
-    EXPECT_EQ(View().NoticeText.str(), "下注成功");
+    ASSERT_TRUE(NoticeUp());
+    const char* expected = "投注百(单)5注,个(双)3注,成功;";
+    EXPECT_EQ(Unwrapped(View().NoticeText), expected);
+    EXPECT_EQ(View().NoticeText.str(), Wrapped(expected));
+    EXPECT_EQ(View().NoticeRaised, 0);
+    EXPECT_EQ(View().NoticeSmall, 0);
+    EXPECT_EQ(View().Panel3D.GridCounts[1][2], 4);
+    EXPECT_TRUE(dlg->ResultText.IsEmpty());
+    // The same with the unknown code first.
+    DismissNotice();
+    panels::ClearPicks(View().Panel3D);
+    ThreeCells(View());
+    Place();
+    Reply(-7);
+    Reply(0);
+    Reply(0);
+    EXPECT_EQ(Unwrapped(View().NoticeText), "投注个(双)3注,个(合)1注,成功;");
     // An unknown code among failures is left out of both parts.
     DismissNotice();
     ThreeCells(View());
@@ -318,22 +338,238 @@ TEST_F(BetResult, TheOverLimitTextsNameTheLimitOfTheLastBetsClass)
     }
 }
 
-TEST_F(BetResult, ResultsGoToThePathOfTheStateOnArrival)
+// The bet list of the last issue, as the issue-bets reply leaves it.
+void ListRows(CScrollWnd& list, int kind, const std::vector<tagBetRow>& rows)
+{
+    list.ListKind = kind;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        list.BetTable[i] = rows[i];
+        list.BetTable[i].nRowNo = static_cast<int32_t>(i);
+    }
+    list.BoxWnd->RowCount = static_cast<int32_t>(rows.size());
+    list.FillBetRows();
+}
+
+tagBetRow Row(const char* numbers, int32_t count, WORD type)
+{
+    tagBetRow r{};
+    std::strncpy(r.szNumbers, numbers, sizeof(r.szNumbers) - 1);
+    r.nBetCount = count;
+    r.wBetType = type;
+    r.fOdds = 2.0f;
+    return r;
+}
+
+std::vector<std::string> ResultLines(CTiShiScollWiew& box)
+{
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < box.ResultTextBox->GetLineCount(); ++i)
+        lines.push_back(CStringW(box.ResultTextBox->GetLine(i)).ToGbk().str());
+    return lines;
+}
+
+// ---- Results of earlier batches ------------------------------------------------
+
+TEST_F(BetResult, TwoGridBatchesInFlightShowTheSecondBatchsSummary)
+{
+    Page(1);
+    ThreeCells(View());
+    ASSERT_EQ(Place().size(), 3u);
+    ASSERT_EQ(Place().size(), 3u);   // a second confirm before any result
+    EXPECT_EQ(dlg->RepliesDue, 6);
+    EXPECT_EQ(dlg->RepliesToSkip, 3);
+    // The first batch's results: set aside, though each still hides the
+    // inputs and enables the re-bet buttons.
+    for (int i = 0; i < 3; ++i) {
+        View().ShowBetInputs(true);
+        View().BetListWnd.ContinueButton->setEnabled(false);
+        EXPECT_TRUE(Reply(1));
+        EXPECT_FALSE(NoticeUp()) << i;
+        View().BetListWnd.setVisible(true);
+        EXPECT_TRUE(View().BetListWnd.ContinueButton->isEnabled());
+        View().BetListWnd.setVisible(false);
+        EXPECT_FALSE(View().GridCountEdits[0][0]->isVisible());
+    }
+    EXPECT_EQ(View().Panel3D.GridAnsweredCount, 0);
+    EXPECT_EQ(View().Panel3D.GridCounts[0][0], 5);
+    // The second batch's, matched against its cells.
+    Reply(0);
+    EXPECT_EQ(View().Panel3D.GridCounts[0][0], 0);   // cleared on its first success
+    Reply(0);
+    EXPECT_FALSE(NoticeUp());
+    Reply(0);
+    ASSERT_TRUE(NoticeUp());
+    EXPECT_EQ(View().NoticeText.str(), "下注成功");
+    EXPECT_EQ(dlg->RepliesDue, 0);
+    EXPECT_EQ(dlg->RepliesToSkip, 0);
+
+    // The other way round: the second batch's failures show, not the first's successes.
+    DismissNotice();
+    ThreeCells(View());
+    Place();
+    Place();
+    for (int32_t code : {0, 0, 0, 1, 3, 1})
+        Reply(code);
+    EXPECT_EQ(Unwrapped(View().NoticeText),
+              "投注百(单)5注,个(合)1注,失败:余额不足20000金币投注个(双)3注,失败:正在玩游戏");
+    EXPECT_EQ(View().Panel3D.GridCounts[0][0], 5);   // no success of the second: the selection stays
+}
+
+TEST_F(BetResult, TwoMultipliesInTheBetListGetTheLinesOfTheSecond)
+{
+    Page(1);
+    CScrollWnd& list = View().BetListWnd;
+    ListRows(list, 1, {Row("3,8", 20, BET_TYPE_LIANGMA), Row("5", 10, BET_TYPE_DANZHU), Row("*,5,*", 30, BET_TYPE_DINGWEI)});
+    CWinApp app;
+    app.m_pMainWnd = dlg;
+    channel.sent.clear();
+    View().OnMultiplyBet();   // no busy guard: the second press sends again
+    View().OnMultiplyBet();
+    app.m_pMainWnd = nullptr;
+    ASSERT_EQ(SentBets().size(), 6u);
+    const std::string labels[] = {list.GetRowText(0).str(), list.GetRowText(1).str(), list.GetRowText(2).str()};
+    CTiShiScollWiew& box = View().ResultBox;
+    box.setVisible(false);
+    const size_t before = box.ResultTextBox->GetLineCount();
+    for (int32_t code : {5, 1, 5}) {
+        Reply(code);
+        EXPECT_EQ(box.ResultTextBox->GetLineCount(), before);
+        EXPECT_FALSE(box.isVisible());
+    }
+    Reply(0);
+    Reply(0);
+    EXPECT_FALSE(box.isVisible());
+    Reply(3);
+    EXPECT_TRUE(box.isVisible());
+    const auto lines = ResultLines(box);
+    ASSERT_EQ(lines.size(), before + 3);
+    EXPECT_EQ(lines[before + 0], "投注" + labels[0] + "40注成功;");
+    EXPECT_EQ(lines[before + 1], "投注" + labels[1] + "20注成功;");
+    EXPECT_EQ(lines[before + 2], "投注" + labels[2] + "60注失败:正在玩游戏;");
+    EXPECT_TRUE(dlg->CodeTexts[5].IsEmpty());
+    EXPECT_TRUE(dlg->CodeTexts[1].IsEmpty());
+    EXPECT_FALSE(NoticeUp());
+}
+
+TEST_F(BetResult, AfterATabChangeTheGridsLateResultsShowNothingAndKeepTheNewSelection)
+{
+    Page(1);
+    C3DCaiZirpa& p = View().Panel3D;
+    // The player on LiangMa with digits 3 and 6 picked and a count of 2.
+    const auto pickLiangMa = [&p] {
+        p.CurrentTab = 2;
+        p.Picks[0][3] = p.Picks[0][6] = 1;
+        p.PickOrder[3] = 4;
+        p.PickOrder[6] = 7;
+        p.TypedCount = 2;
+    };
+    ThreeCells(View());
+    ASSERT_EQ(Place().size(), 3u);
+    // The player switched to LiangMa and picks there.
+    pickLiangMa();
+    dlg->BetLimitClass = 2;
+    for (int32_t code : {0, 5, 0}) {
+        EXPECT_TRUE(Reply(code));
+        EXPECT_FALSE(NoticeUp()) << code;
+        EXPECT_EQ(p.PickOrder[3], 4) << code;
+        EXPECT_EQ(p.TypedCount, 2) << code;
+    }
+    EXPECT_EQ(dlg->RepliesDue, 0);
+    // The pick of the new tab, and its own result.
+    p.PicksReady = 1;
+    ASSERT_EQ(Place().size(), 1u);
+    Reply(0);
+    EXPECT_EQ(View().NoticeText.str(), "下注成功");
+    EXPECT_EQ(p.PickOrder[3], 0);
+
+    // Confirmed on the new tab before the grid's results came: they are the
+    // earlier batch's, whatever the tab; the pick's own result follows them.
+    DismissNotice();
+    p.CurrentTab = 0;
+    ThreeCells(View());
+    ASSERT_EQ(Place().size(), 3u);
+    pickLiangMa();
+    p.PicksReady = 1;
+    ASSERT_EQ(Place().size(), 1u);
+    for (int32_t code : {0, 0, 0}) {
+        Reply(code);
+        EXPECT_FALSE(NoticeUp());
+    }
+    EXPECT_EQ(p.PickOrder[3], 4);
+    Reply(1);
+    EXPECT_EQ(View().NoticeText.str(), "余额不足20000金币");
+    EXPECT_EQ(p.PickOrder[3], 4);
+}
+
+TEST_F(BetResult, ACallThatSendsNothingLeavesTheBatchInFlightItsResults)
+{
+    Page(1);
+    ThreeCells(View());
+    ASSERT_EQ(Place().size(), 3u);
+    // A LiangMa confirm with no pick ready sends nothing.
+    C3DCaiZirpa& p = View().Panel3D;
+    p.CurrentTab = 2;
+    p.PicksReady = 0;
+    EXPECT_TRUE(Place().empty());
+    EXPECT_EQ(View().NoticeText.str(), betting::kNoticeNoPicks);
+    EXPECT_EQ(dlg->RepliesDue, 3);
+    EXPECT_EQ(dlg->RepliesToSkip, 0);
+    DismissNotice();
+    // Back on the grid, the results answer the grid batch.
+    p.CurrentTab = 0;
+    Reply(0);
+    Reply(1);
+    Reply(0);
+    EXPECT_EQ(Unwrapped(View().NoticeText), "投注百(单)5注,个(合)1注,成功;投注个(双)3注,失败:余额不足20000金币");
+}
+
+TEST_F(BetResult, AResultNobodyAskedForIsHandledAsAnyResult)
+{
+    Page(1);
+    C3DCaiZirpa& p = View().Panel3D;
+    // On a whole-pick tab, with nothing sent: its notice, as every result there.
+    p.CurrentTab = 4;
+    EXPECT_TRUE(Reply(2));
+    EXPECT_EQ(View().NoticeText.str(), "特殊异常");
+    EXPECT_EQ(dlg->RepliesDue, 0);
+    EXPECT_EQ(dlg->RepliesToSkip, 0);
+    DismissNotice();
+    // On the grid, with every bet answered: ignored.
+    p.CurrentTab = 0;
+    Reply(0);
+    Reply(4);
+    EXPECT_FALSE(NoticeUp());
+    EXPECT_EQ(dlg->RepliesDue, 0);
+    // The count did not go below 0: two batches in flight after them still
+    // show the second batch's summary.
+    ThreeCells(View());
+    Place();
+    Place();
+    EXPECT_EQ(dlg->RepliesToSkip, 3);
+    for (int32_t code : {1, 1, 1, 0, 0, 0})
+        Reply(code);
+    EXPECT_EQ(View().NoticeText.str(), "下注成功");
+    // A result beyond the bets sent is again nobody's.
+    DismissNotice();
+    Reply(1);
+    EXPECT_FALSE(NoticeUp());
+    EXPECT_EQ(dlg->RepliesDue, 0);
+}
+
+TEST_F(BetResult, ResettingTheGameForgetsTheResultsDue)
 {
     Page(1);
     ThreeCells(View());
     Place();
-    View().Panel3D.CurrentTab = 2;   // the player switched to LiangMa
-    dlg->BetLimitClass = 2;
-    Reply(5);
-    EXPECT_EQ(View().NoticeText.str(), "超过100注不能再下;");
-    DismissNotice();
+    Place();
+    dlg->ResetGameClient();
+    EXPECT_EQ(dlg->RepliesDue, 0);
+    EXPECT_EQ(dlg->RepliesToSkip, 0);
+    // Nothing is due: the results are matched against the last batch.
+    Reply(0);
+    Reply(0);
     Reply(0);
     EXPECT_EQ(View().NoticeText.str(), "下注成功");
-    // Back on the grid the batch still waits for its three results.
-    DismissNotice();
-    View().Panel3D.CurrentTab = 0;
-    EXPECT_EQ(View().Panel3D.GridAnsweredCount, 0);
 }
 
 TEST_F(BetResult, ARepliesOfAnotherSizeAreRefusedAndChangeNothing)
@@ -372,36 +608,6 @@ TEST_F(BetResult, EveryResultHidesTheInputsAndEnablesTheReBetButtons)
             EXPECT_FALSE(e->isVisible()) << kind;
         EXPECT_FALSE(View().CountEdit->isVisible());
     }
-}
-
-// The bet list of the last issue, as the issue-bets reply leaves it.
-void ListRows(CScrollWnd& list, int kind, const std::vector<tagBetRow>& rows)
-{
-    list.ListKind = kind;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        list.BetTable[i] = rows[i];
-        list.BetTable[i].nRowNo = static_cast<int32_t>(i);
-    }
-    list.BoxWnd->RowCount = static_cast<int32_t>(rows.size());
-    list.FillBetRows();
-}
-
-tagBetRow Row(const char* numbers, int32_t count, WORD type)
-{
-    tagBetRow r{};
-    std::strncpy(r.szNumbers, numbers, sizeof(r.szNumbers) - 1);
-    r.nBetCount = count;
-    r.wBetType = type;
-    r.fOdds = 2.0f;
-    return r;
-}
-
-std::vector<std::string> ResultLines(CTiShiScollWiew& box)
-{
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < box.ResultTextBox->GetLineCount(); ++i)
-        lines.push_back(CStringW(box.ResultTextBox->GetLine(i)).ToGbk().str());
-    return lines;
 }
 
 TEST_F(BetResult, ReBetResultsAddOneLineEachAndShowTheBoxWithTheLast)

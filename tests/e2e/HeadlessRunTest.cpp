@@ -2,6 +2,8 @@
 // and writes a 1000 x 700 screenshot; the test hooks and the command line work.
 #include <gtest/gtest.h>
 
+#include "tests/support/PinnedRun.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +32,7 @@ struct RunResult {
 RunResult RunProgram(const std::string& arguments)
 {
     RunResult r;
-    std::string command = "'" + kProgram + "' " + arguments + " 2>&1";
+    std::string command = "'" + kProgram + "' " + kPinnedRunArguments + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return r;
@@ -78,11 +80,17 @@ INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomKind, ::testing::Values(1, 2, 3, 4, 5, 
 TEST(CommandLine, BadOptionsExitWith2AndSayWhy)
 {
     for (const char* args : {"--room-kind 7", "--no-such-option", "--seconds", "--fps 0", "--gold lots",
-                             "--data-dir /no/such/folder", "--headless --script /no/such/script"}) {
+                             "--data-dir /no/such/folder", "--headless --script /no/such/script",
+                             "--start-time 2015-01-05", "--start-time '2015-02-30 10:00:00'"}) {
         RunResult r = RunProgram(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("lottery-client:"), std::string::npos) << r.output;
     }
+    RunResult r = RunProgram("--headless --gold -5");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.output.rfind("lottery-client: option --gold: '-5' is not a whole number from 0 to 2147483647\n", 0),
+              0u)
+        << r.output;
 }
 
 TEST(CommandLine, HelpListsTheOptions)
@@ -168,7 +176,10 @@ TEST(MissingData, AnEmptyDataDirIsNamedButTheClientStillRuns)
     std::system(("mkdir -p '" + dir + "'").c_str());
     RunResult r = RunProgram("--headless --seconds 1 --data-dir '" + dir + "' --screenshot '" + shot + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("Image"), std::string::npos) << r.output;   // missing pictures are named
+    // Not one picture is there: one line says so instead of a warning per picture.
+    EXPECT_NE(r.output.find(dir + ": none of the "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(" images is there; make run generates them\n"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("warning: image"), std::string::npos) << r.output;
     EXPECT_EQ(PngSize(shot).first, 1000u);
     std::remove(shot.c_str());
     std::system(("rm -rf '" + dir + "'").c_str());

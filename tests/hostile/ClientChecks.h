@@ -275,6 +275,8 @@ inline std::vector<std::string> BrokenInvariants(const CGameClientDlg& dlg)
     NEED(v.ClaimRow < 10, "ClaimRow " + std::to_string(v.ClaimRow));
     NEED(v.BetQueueCount >= 0 && v.BetQueueCount <= CBoxWnd::kMaxRows, "BetQueueCount " + std::to_string(v.BetQueueCount));
     NEED(v.BetQueueIndex >= 0 && v.BetQueueIndex <= v.BetQueueCount, "BetQueueIndex " + std::to_string(v.BetQueueIndex));
+    NEED(dlg.RepliesToSkip >= 0 && dlg.RepliesToSkip <= dlg.RepliesDue,
+         "RepliesToSkip " + std::to_string(dlg.RepliesToSkip) + " of RepliesDue " + std::to_string(dlg.RepliesDue));
     for (int i = 0; i < 11; ++i) {
         NEED(v.HistoryIssueTexts[i].GetLength() <= kMaxIssueText, "history issue text too long");
         NEED(v.HistoryNumberTexts[i].GetLength() <= kMaxHistoryNumbers, "history numbers too long");

@@ -149,16 +149,38 @@ TEST_F(PopupInputTest, ContinueAndMultiplyEachSetTheirOwnFlag)
     EXPECT_EQ(dialog->betCalls[0].gold, 500000);
 }
 
-TEST_F(PopupInputTest, ReBetsRefreshTheGoldByThePageRule)
+TEST_F(PopupInputTest, ReBetsRefreshTheGoldFromTheRoomsBalanceOnEveryPage)
 {
+    // The balance at byte 172 (lRoomGold, 700000) with the gold selector 5,
+    // else the one at byte 168 (lGold, 500000): on the Chongqing page too,
+    // where command 111 reads the second balance for every selector but 0.
     InitOnPage(VIEW_CHONGQING);
-    view->RoomGoldField = 3;   // the Chongqing page reads the second balance
+    for (int kind : {VIEW_3DCAI, VIEW_CHONGQING, VIEW_ZUVSHISHICAI, VIEW_SHANGHAI}) {
+        for (int field : {0, 3, 5}) {
+            SCOPED_TRACE("page " + std::to_string(kind) + ", gold selector " + std::to_string(field));
+            view->SetViewKind(kind);
+            view->RoomGoldField = field;
+            const int32_t expected = field == 5 ? 700000 : 500000;
+            dialog->betCalls.clear();
+            view->PlayerGold = 1;
+            view->OnMultiplyBet();
+            view->PlayerGold = 1;
+            view->OnContinueBet();
+            ASSERT_EQ(dialog->betCalls.size(), 2u);
+            EXPECT_EQ(dialog->betCalls[0].gold, expected);
+            EXPECT_EQ(dialog->betCalls[1].gold, expected);
+            EXPECT_EQ(view->PlayerGold, expected);
+        }
+    }
+    // Without a record the gold stays as it was, and the request still goes.
+    view->SetFrameDlg(nullptr);
+    view->SetViewKind(VIEW_CHONGQING);
+    view->PlayerGold = 1234;
+    dialog->betCalls.clear();
     view->OnMultiplyBet();
-    view->SetViewKind(VIEW_SHANGHAI);
-    view->OnContinueBet();
-    ASSERT_EQ(dialog->betCalls.size(), 2u);
-    EXPECT_EQ(dialog->betCalls[0].gold, 700000);
-    EXPECT_EQ(dialog->betCalls[1].gold, 500000);
+    view->SetFrameDlg(dialog.get());
+    ASSERT_EQ(dialog->betCalls.size(), 1u);
+    EXPECT_EQ(dialog->betCalls[0].gold, 1234);
 }
 
 TEST_F(PopupInputTest, ReBetsDoNothingOffTheLotteriesOneToFour)

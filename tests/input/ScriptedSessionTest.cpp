@@ -15,6 +15,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/PinnedRun.h"
+
 #include "panels/C3DCaiZirpa.h"
 #include "panels/CChongQingShiShiCai.h"
 #include "panels/CPaiLSZirpa.h"
@@ -106,7 +108,7 @@ protected:
             std::ofstream out(scriptPath);
             out << script << "screenshot " << shot.string() << "\n";
         }
-        const std::string command = "'" + client.string() + "' --headless --room-kind " + std::to_string(room) +
+        const std::string command = "'" + client.string() + "' " + kPinnedRunArguments + " --headless --room-kind " + std::to_string(room) +
                                     " --script '" + scriptPath.string() + "' --trace '" + tracePath.string() +
                                     "' > /dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;

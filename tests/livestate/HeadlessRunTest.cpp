@@ -5,6 +5,8 @@
 // screenshots at 10 and 60 seconds show another countdown, issue and draw.
 #include <gtest/gtest.h>
 
+#include "tests/support/PinnedRun.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,7 +36,7 @@ struct RunResult {
 RunResult RunProgram(const std::string& arguments)
 {
     RunResult r;
-    const std::string command = "'" + kProgram + "' " + arguments + " 2>&1";
+    const std::string command = "'" + kProgram + "' " + kPinnedRunArguments + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return r;

@@ -91,7 +91,7 @@ protected:
         view->DrawMyGuessPage(&g);
         return g;
     }
-    static int RowY(int i, int tab) { return 280 + i * (tab == 4 ? 65 : 39); }
+    static int RowY(int i, int /*tab*/) { return 280 + i * 39; }   // on every tab
 
     // The anchor a text was drawn at, for the alignment it was given.
     struct Placed {
@@ -185,13 +185,22 @@ TEST_F(MyGuessRows, BetTextOfEachPlayAndLayout)
     }
 }
 
-TEST_F(MyGuessRows, LongPaiLieSanNumbersBreakAfterHalfTheirLengthAndOne)
+TEST_F(MyGuessRows, LongPaiLieSanNumbersStayOnOneLine)
 {
-    Record(0, 4, 1, "0,1,2,3,4,5,6,7");   // 15 bytes: the first 8 on the first line
-    Draw();
-    const int y = RowY(0, 4);
-    ExpectText("0,1,2,3,", 342, y, 1);
-    ExpectText("4,5,6,7", 342, y + font->getHeight(), 1);
+    // 15 bytes, and the 19 of ten digits: one line at the row's y, within the column.
+    for (const std::string numbers : {"0,1,2,3,4,5,6,7", "0,1,2,3,4,5,6,7,8,9"}) {
+        SCOPED_TRACE(numbers);
+        Record(0, 4, 1, numbers);
+        Draw();
+        ExpectText(numbers, 342, RowY(0, 4), 1);
+        EXPECT_EQ(BetColumnTexts(), (std::vector<std::string>{numbers, "单码"}));
+        const DrawCall* c = g.findText(numbers);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->text.find('\n'), std::string::npos);
+        // Between the issue and the count columns.
+        EXPECT_GT(c->x, 161 + font->LineWidth("20261219042"));
+        EXPECT_LT(c->x + font->LineWidth(c->text), 443);
+    }
 }
 
 // ---- The other columns ---------------------------------------------------------------
@@ -388,7 +397,7 @@ TEST_F(MyGuessRows, EveryRowHoldingARecordIsDrawnAlsoAfterARefusedOne)
     EXPECT_EQ(g.imageCount(view->MyGuessClaimImage), 9);
 }
 
-TEST_F(MyGuessRows, PaiLieSanRowsAreSixtyFivePixelsApart)
+TEST_F(MyGuessRows, PaiLieSanRowsAreThirtyNinePixelsApart)
 {
     Record(0, 4);
     Record(3, 4);
@@ -397,7 +406,58 @@ TEST_F(MyGuessRows, PaiLieSanRowsAreSixtyFivePixelsApart)
     for (const DrawCall& c : g.callsOf(DrawCall::DrawText))
         if (c.x == 22)
             ys.push_back(c.y);
-    EXPECT_EQ(ys, (std::vector<int>{280, 475}));
+    EXPECT_EQ(ys, (std::vector<int>{280, 397}));
+}
+
+TEST_F(MyGuessRows, ThePaiLieSanTabShowsAllTenRowsAboveThePagingButtons)
+{
+    // The texts of the page without rows: gold, tab name, page number.
+    SelectTab(4);
+    view->MyBetsRequested = 1;
+    Draw();
+    std::vector<DrawCall> frameTexts = g.callsOf(DrawCall::DrawText);
+    const auto isFrameText = [&](const DrawCall& c) {
+        for (const DrawCall& f : frameTexts)
+            if (f.text == c.text && f.x == c.x && f.y == c.y)
+                return true;
+        return false;
+    };
+    // Row 9 alone, in each play of Pai Lie San, with the longest numbers that fit.
+    const struct {
+        WORD type;
+        const char* numbers;
+    } plays[] = {{1, "0,1,2,3,4,5,6,7,8,9"}, {5, "0,1,2,3,4,5,6,7,8,9"}, {3, "0,1,2,3,4,5,6,7,8,9"},
+                 {4, "0,1,2,3,4,5,6,7,8,9"}, {2, "1,*,7"},               {2, "1,2,3"},
+                 {6, ""}};
+    for (const auto& play : plays) {
+        SCOPED_TRACE(std::string(play.numbers) + " type " + std::to_string(play.type));
+        for (const bool drawn : {false, true}) {
+            tagMyBetRow& row = Record(9, 4, play.type, play.numbers);
+            row.wDrawn = drawn ? 1 : 0;
+            row.cbWon = 1;
+            row.nDrawnDigits[0] = 9;
+            Draw();
+            int texts = 0;
+            for (const DrawCall& c : g.callsOf(DrawCall::DrawText)) {
+                if (isFrameText(c))
+                    continue;
+                ++texts;
+                int lines = 1;
+                for (char ch : c.text)
+                    lines += ch == '\n' ? 1 : 0;
+                EXPECT_LE(c.y + lines * c.font->getHeight(), 672) << c.text << " at " << c.y;
+            }
+            EXPECT_GE(texts, 6) << g.describe();   // time, issue, count, odds, amount, outcome
+            for (const DrawCall& c : g.callsOf(DrawCall::DrawImagePart))
+                EXPECT_LE(c.y + c.height, 672);
+            if (drawn) {
+                ZuvHgeButton* button = view->AcceptPrizeButtons[9];
+                EXPECT_TRUE(button->isVisible());
+                EXPECT_EQ(button->getY(), 268 + 39 * 9);
+                button->setVisible(false);
+            }
+        }
+    }
 }
 
 TEST_F(MyGuessRows, OnlyThePaiLieSanTabShowsTheLotterysName)

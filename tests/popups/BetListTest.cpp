@@ -224,12 +224,15 @@ TEST_F(BetList, NumbersAreReadUpToTheEndOfTheirField)
 
 TEST_F(BetList, FillBetRowsCopiesTheRowNumbers)
 {
+    // Row numbers that differ from the rows' places: RowIndex takes the numbers.
     list.ListKind = 3;
     for (int i = 0; i < 4; ++i) AddRow(list, "1", i + 1, 1, 0, 1);
-    list.BetTable[2].nRowNo = 2;
+    const int32_t numbers[4] = {3, 0, 2, 1};
+    for (int i = 0; i < 4; ++i) list.BetTable[i].nRowNo = numbers[i];
     Reply();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(box->RowIndex[i], i);
-    EXPECT_EQ(box->MadeCell(3, 2), "40000");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(box->RowIndex[i], numbers[i]) << i;
+    for (int i = 4; i < CBoxWnd::kMaxRows; ++i) EXPECT_EQ(box->RowIndex[i], 0) << i;
+    EXPECT_EQ(box->MadeCell(3, 2), "40000");   // the texts stay in the rows' places
 }
 
 TEST_F(BetList, PaiLieSanFormatsNoRows)

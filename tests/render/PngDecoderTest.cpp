@@ -61,7 +61,7 @@ namespace
             png_set_tRNS(png, info, alphas, kind.type == PNG_COLOR_TYPE_PALETTE ? 3 : 0, &key);
         }
         png_write_info(png, info);
-        const int channels = kind.type == PNG_COLOR_TYPE_RGBA ? 4 : kind.type == PNG_COLOR_TYPE_RGB ? 3 : 1;
+        const int channels = png_get_channels(png, info);
         const int bytes = kind.depth == 16 ? 2 : 1;
         std::vector<png_byte> storage(static_cast<size_t>(width * height * channels * bytes));
         for (size_t i = 0; i < storage.size(); ++i)
@@ -182,6 +182,8 @@ TEST_F(PngDecoderTest, FolderDecodedAheadServesTheLoadsAndUnusedFilesGoOnRelease
     ASSERT_TRUE(rendertest::WritePng(dir.File("Image/b.png"), 2, 1, px.data()));
     ASSERT_TRUE(rendertest::WritePng(dir.File("Image/Sub/c.png"), 2, 1, px.data()));
     std::ofstream(dir.File("Image/notes.txt")) << "not a picture";
+    // Left to SDL2_image, which is read on the GUI thread only.
+    ASSERT_TRUE(WriteKind(dir.File("Image/palette.png"), {"palette", PNG_COLOR_TYPE_PALETTE, 8, false, false, false}));
     HgeSdl* hge = HgeSdl::Instance();
     const unsigned long decodes = hge->DecodeCount();
 
@@ -189,20 +191,23 @@ TEST_F(PngDecoderTest, FolderDecodedAheadServesTheLoadsAndUnusedFilesGoOnRelease
     {
         ZuvHgeImage a("Morvaleth/Image/a.png", true);
         ZuvHgeImage c("Morvaleth\\Image\\Sub\\c.png", true);
-        EXPECT_EQ(hge->DecodeCount(), decodes + 3); // all three ahead, none again
+        EXPECT_EQ(hge->DecodeCount(), decodes + 3); // the three common ones ahead, none again
         EXPECT_EQ(a.getPixel(0, 0).a, 0);           // keyed
         EXPECT_EQ(c.getPixel(1, 0).r, 0x10);
+        ZuvHgeImage palette("Morvaleth/Image/palette.png", true);
+        EXPECT_FALSE(palette.IsPlaceholder());
+        EXPECT_EQ(hge->DecodeCount(), decodes + 4);
 
         hge->ReleasePrefetch();
         ZuvHgeImage again("Morvaleth/Image/a.png", true);
         EXPECT_TRUE(hge->SharePixels(a.getTexture(), again.getTexture()));
         ZuvHgeImage b("Morvaleth/Image/b.png", true); // nobody had taken it: it went
-        EXPECT_EQ(hge->DecodeCount(), decodes + 4);
+        EXPECT_EQ(hge->DecodeCount(), decodes + 5);
     }
 
     // Released without a single load: the workers are waited for, nothing stays.
     hge->PrefetchImages("Morvaleth/Image", true);
     hge->ReleasePrefetch();
     ZuvHgeImage a("Morvaleth/Image/a.png", true);
-    EXPECT_EQ(hge->DecodeCount(), decodes + 8);
+    EXPECT_EQ(hge->DecodeCount(), decodes + 9);
 }

@@ -6,6 +6,7 @@
 #include "platform/tablehost/render/SdlSound.h"
 
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -63,6 +64,34 @@ TEST(SdlSoundTest, WithoutADeviceEverythingIsSilentAndHarmless)
     EXPECT_FLOAT_EQ(sound.BgVolume(), 100.0f);
     sound.Update();
     sound.StopMusic();
+}
+
+// Through SDL's ALSA driver, whose library prints every failed step of finding a
+// device by itself: without a device only the client's one line is said, with
+// one nothing at all.
+TEST(SdlSoundTest, OpeningTheDeviceSaysAtMostTheClientsOneLine)
+{
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string driver = before != nullptr ? before : "";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    SdlSound& sound = SdlSound::Instance();
+    sound.Close();
+    testing::internal::CaptureStderr();
+    const bool opened = sound.Open(true);
+    const std::string said = testing::internal::GetCapturedStderr();
+    sound.Close();
+    if (before != nullptr)
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+
+    if (opened) {
+        EXPECT_EQ(said, "");
+    } else {
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.rfind("sound: no audio device (", 0), 0u) << said;
+        EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+    }
 }
 
 TEST(SdlSoundTest, GeneratedSoundsPlayOnTheDummyDriver)

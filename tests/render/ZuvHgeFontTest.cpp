@@ -262,7 +262,7 @@ TEST(TextCacheTest, LeastRecentlyUsedTextsGoWhenThePixelBudgetIsFull)
     cache.SetPixelBudget(TextCache::kDefaultPixelBudget);
 }
 
-TEST(TextCacheTest, NewTextsForeverStayWithinEightMebibytes)
+TEST(TextCacheTest, NewTextsForeverStayWithinTheBudgetOfAtMostEightMebibytes)
 {
     // What a long run meets: every issue brings new winner lines and amounts.
     if (!FontInstalled())
@@ -270,7 +270,8 @@ TEST(TextCacheTest, NewTextsForeverStayWithinEightMebibytes)
     Canvas c(100, 40);
     TextCache& cache = TextCache::Instance();
     cache.Clear();
-    EXPECT_EQ(cache.PixelBudget(), size_t{8} << 20);
+    EXPECT_LE(cache.PixelBudget(), size_t{8} << 20);
+    EXPECT_GE(cache.PixelBudget(), size_t{4} << 20); // many pages' worth of texts
     ZuvHgeFont font("宋体", 18, 0, 0, 0);
     size_t most = 0;
     for (int issue = 0; issue < 1500; ++issue) {

@@ -3,6 +3,7 @@
 #include "tests/render/RenderTestSupport.h"
 
 #include "platform/tablehost/render/DataRoot.h"
+#include "platform/tablehost/render/MissingImageReport.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
 #include "gui/src/exception.h"
 
@@ -96,6 +97,52 @@ TEST_F(ZuvHgeImageTest, MissingFileIsNamedOnceAndBecomesAPlaceholderOfKnownSize)
     gui::Color c = first.getPixel(10, 10);
     EXPECT_EQ(c.a, 255);
     EXPECT_FALSE(c.r == 255 && c.g == 0 && c.b == 255);
+}
+
+// During the set-up the loads are collected: a data folder without any of the
+// images is summed up in one line, a folder that lacks only some keeps the
+// warning for each of those.
+TEST_F(ZuvHgeImageTest, SetUpWithoutAnyImageIsSaidInOneLine)
+{
+    testing::internal::CaptureStderr();
+    MissingImageReport::BeginSetUp();
+    {
+        ZuvHgeImage a("Morvaleth/Image/none-a.png", true);
+        ZuvHgeImage b("Morvaleth/Image/none-b.png", true);
+        ZuvHgeImage again("Morvaleth/Image/none-a.png", true);
+        EXPECT_TRUE(a.IsPlaceholder() && b.IsPlaceholder() && again.IsPlaceholder());
+    }
+    const std::string summary = MissingImageReport::EndSetUp();
+    ZuvHgeImage later("Morvaleth/Image/none-b.png", true);   // already accounted for
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(summary, dir.path.string() + ": none of the 2 images is there; make run generates them\n");
+    EXPECT_EQ(said, "");
+}
+
+TEST_F(ZuvHgeImageTest, SetUpWithSomeImagesWarnsOfEachMissingOne)
+{
+    std::vector<uint32_t> px = {0xFF000000u};
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/some-there.png"), 1, 1, px.data()));
+    testing::internal::CaptureStderr();
+    MissingImageReport::BeginSetUp();
+    {
+        ZuvHgeImage gone1("Morvaleth/Image/some-gone1.png", true);
+        ZuvHgeImage there("Morvaleth/Image/some-there.png", true);
+        ZuvHgeImage gone2("Morvaleth/Image/some-gone2.png", true);
+        EXPECT_FALSE(there.IsPlaceholder());
+    }
+    const std::string summary = MissingImageReport::EndSetUp();
+    const std::string during = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(during, "");
+    EXPECT_EQ(summary, MissingImageReport::WarningOf("Morvaleth/Image/some-gone1.png") +
+                           MissingImageReport::WarningOf("Morvaleth/Image/some-gone2.png"));
+    EXPECT_NE(summary.find("warning: image Morvaleth/Image/some-gone1.png cannot be read (looked for " +
+                           dir.File("Image/some-gone1.png") + ")"),
+              std::string::npos)
+        << summary;
+    EXPECT_FALSE(MissingImageReport::InSetUp());
 }
 
 TEST_F(ZuvHgeImageTest, FileThatIsNotAPictureIsAPlaceholderToo)

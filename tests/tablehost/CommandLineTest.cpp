@@ -1,6 +1,8 @@
 // The command line, the input script and the trace format.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -60,12 +62,71 @@ TEST(CommandLine, BadOptionsAreRefusedWithAReason)
         {"--room-kind"},       {"--seconds", "-1"},    {"--seconds", "abc"},  {"--fps", "0"},
         {"--gold", "1e3"},     {"--headless=yes"},     {"--what"},            {"--screenshot", ""},
         {"--seed", "-4"},      {"--issue-seconds", "0"}, {"extra"}, {"--data-dir", "/no/such/folder"},
+        {"--gold", "-1"},      {"--gold", "2147483648"}, {"--start-time"}, {"--start-time", ""},
     };
     for (const auto& args : bad) {
         TablehostOptions o;
         std::string error;
         EXPECT_EQ(TablehostOptions::Parse(args, o, error), Result::Error) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+TEST(CommandLine, NegativeGoldIsRefusedInOneLine)
+{
+    TablehostOptions o;
+    std::string error;
+    EXPECT_EQ(TablehostOptions::Parse(std::vector<std::string>{"--gold", "-5"}, o, error), Result::Error);
+    EXPECT_EQ(error, "option --gold: '-5' is not a whole number from 0 to 2147483647");
+    ASSERT_EQ(TablehostOptions::Parse(std::vector<std::string>{"--gold", "0"}, o, error), Result::Ok) << error;
+    EXPECT_EQ(o.gold, 0);
+}
+
+TEST(CommandLine, StartTimeIsPinnedOrElseNow)
+{
+    TablehostOptions o;
+    std::string error;
+    ASSERT_EQ(TablehostOptions::Parse(std::vector<std::string>{"--start-time", "2016-02-29 23:59:58"}, o, error),
+              Result::Ok)
+        << error;
+    EXPECT_TRUE(o.startTimeGiven);
+    EXPECT_EQ(o.startTime.DateNumber(), 20160229);
+    EXPECT_EQ(o.startTime.SecondsOfDay(), 23 * 3600 + 59 * 60 + 58);
+    ASSERT_EQ(TablehostOptions::Parse(std::vector<std::string>{"--start-time=2015-01-05 10:00:00"}, o, error),
+              Result::Ok)
+        << error;
+    EXPECT_EQ(o.startTime.ToEpochSeconds(), CivilTime().ToEpochSeconds());
+
+    // Without the option: the local date and time, read back through the C library's own conversion.
+    ASSERT_EQ(TablehostOptions::Parse(std::vector<std::string>{}, o, error), Result::Ok);
+    EXPECT_FALSE(o.startTimeGiven);
+    std::tm local {};
+    local.tm_year = o.startTime.year - 1900;
+    local.tm_mon = o.startTime.month - 1;
+    local.tm_mday = o.startTime.day;
+    local.tm_hour = o.startTime.hour;
+    local.tm_min = o.startTime.minute;
+    local.tm_sec = o.startTime.second;
+    local.tm_isdst = -1;
+    EXPECT_LE(std::llabs(static_cast<long long>(std::mktime(&local) - std::time(nullptr))), 2);
+
+    // Options made in code keep the server's fixed start.
+    EXPECT_EQ(TablehostOptions().startTime.ToEpochSeconds(), CivilTime().ToEpochSeconds());
+}
+
+TEST(CommandLine, StartTimeMustBeADateAndTimeThatExists)
+{
+    for (const char* text : {"2015-01-05", "2015-01-05 10:00", "2015-01-05T10:00:00", " 2015-01-05 10:00:00",
+                             "2015-01-05 10:00:00 ", "2015-1-05 10:00:00", "+015-01-05 10:00:00",
+                             "2015-13-01 10:00:00", "2015-00-10 10:00:00", "2015-02-29 10:00:00",
+                             "2015-04-31 10:00:00", "2015-01-05 24:00:00", "2015-01-05 10:60:00",
+                             "2015-01-05 10:00:60", "0999-01-05 10:00:00", "now"}) {
+        TablehostOptions o;
+        std::string error;
+        EXPECT_EQ(TablehostOptions::Parse(std::vector<std::string>{"--start-time", text}, o, error), Result::Error)
+            << text;
+        EXPECT_EQ(error, std::string("option --start-time: '") + text +
+                             "' is not a date and time YYYY-MM-DD HH:MM:SS");
     }
 }
 
@@ -77,7 +138,7 @@ TEST(CommandLine, HelpIsAnswered)
     std::string usage = TablehostOptions::Usage("lottery-client");
     for (const char* option : {"--room-kind", "--gold-field", "--sub-kind", "--gold", "--match-seconds",
                                "--issue-seconds", "--start-game-clock", "--headless", "--seconds", "--screenshot",
-                               "--script", "--trace", "--data-dir", "--seed", "--fps", "--help"})
+                               "--script", "--trace", "--data-dir", "--seed", "--start-time", "--fps", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

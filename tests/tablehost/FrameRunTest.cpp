@@ -151,6 +151,24 @@ TEST_F(FrameRunTest, HooksRunInOrderAndMessagesArriveFromTheLoopOnly)
     frame.Stop();
 }
 
+TEST_F(FrameRunTest, TheServerStartsAtTheCommandLinesStartTime)
+{
+    HookDlg dlg;
+    TablehostOptions options;
+    std::string error;
+    ASSERT_EQ(TablehostOptions::Parse(std::vector<std::string>{"--headless", "--start-time", "2016-03-07 12:00:00"},
+                                      options, error),
+              TablehostOptions::ParseResult::Ok)
+        << error;
+    options.dataDir = std::string(LOTTERY_BINARY_DIR) + "/Morvaleth";
+    TablehostFrame frame(options);
+    ASSERT_TRUE(frame.Open(error) && frame.Start(&dlg, error)) << error;
+    frame.Frame();
+    EXPECT_EQ(frame.Server()->OpenIssueText(3).substr(0, 8), "20160307");
+    EXPECT_EQ(frame.Server()->OpenIssueText(2).substr(0, 8), "20160307");
+    frame.Stop();
+}
+
 TEST_F(FrameRunTest, CloseEndsTheLoopAfterTheFrame)
 {
     HookDlg dlg;

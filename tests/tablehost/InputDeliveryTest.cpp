@@ -9,12 +9,15 @@
 #include "gui/src/key.h"
 #include "gui/src/mouseevent.h"
 #include "gui/src/mouselistener.h"
+#include "gui/src/widgets/container.h"
+#include "gui/src/widgets/scrollarea.h"
 #include "platform/tablehost/InputDispatcher.h"
 #include "platform/tablehost/TablehostDesktop.h"
 #include "platform/tablehost/TablehostKeys.h"
 #include "platform/tablehost/TimerService.h"
 #include "platform/tablehost/ZuvHgeButton.h"
 #include "platform/tablehost/ZuvHgeEdit.h"
+#include "platform/tablehost/ZuvHgeScrollArea.h"
 #include "platform/tablehost/ZuvHgeWindow.h"
 
 namespace {
@@ -251,6 +254,105 @@ TEST_F(InputDeliveryTest, AClickIsReportedAfterTheRelease)
 {
     Click(40, 40);
     EXPECT_EQ(g_log, (std::vector<std::string>{"view press 40,40 self", "view click 40,40 self"}));
+}
+
+// Records whether a press or a wheel step came in consumed already.
+struct ConsumedSeen : gui::MouseListener {
+    std::vector<bool> seen;
+    void mousePressed(gui::MouseEvent& e) override { seen.push_back(e.isConsumed()); }
+    void mouseWheelMovedDown(gui::MouseEvent& e) override { seen.push_back(e.isConsumed()); }
+    void mouseWheelMovedUp(gui::MouseEvent& e) override { seen.push_back(e.isConsumed()); }
+};
+
+// A scroll area of 100 x 100 at (10, 20) inside one of 200 x 150: each shows a
+// content taller than itself, so that each can scroll.
+template <class Area>
+struct NestedAreas {
+    gui::Container innerContent;
+    gui::Container outerContent;
+    Area inner{&innerContent};
+    Area outer{&outerContent};
+    NestedAreas()
+    {
+        innerContent.setSize(80, 400);
+        inner.setSize(100, 100);
+        outerContent.setSize(180, 600);
+        outerContent.add(&inner, 10, 20);
+        outer.setSize(200, 150);
+    }
+};
+
+template <class Area>
+void WheelOverNestedAreas(InputDispatcher& input, gui::Container& parent, int px, int py)
+{
+    NestedAreas<Area> areas;
+    parent.add(&areas.outer, px, py);
+    ConsumedSeen outerSeen;
+    areas.outer.addMouseListener(&outerSeen);
+    input.Refresh();
+
+    // Over the inner area: the inner one scrolls and consumes the step; the
+    // outer one hears it consumed and stays.
+    const int x = px + 10 + 30;
+    const int y = py + 20 + 30;
+    input.MouseMove(x, y);
+    ASSERT_EQ(input.WidgetAt(x, y), &areas.innerContent);
+    input.MouseWheel(x, y, false);
+    EXPECT_GT(areas.inner.getVerticalScrollAmount(), 0);
+    EXPECT_EQ(areas.outer.getVerticalScrollAmount(), 0);
+    const int innerAfterOne = areas.inner.getVerticalScrollAmount();
+    input.MouseWheel(x, y, false);
+    EXPECT_EQ(areas.inner.getVerticalScrollAmount(), 2 * innerAfterOne);
+    input.MouseWheel(x, y, true);
+    EXPECT_EQ(areas.inner.getVerticalScrollAmount(), innerAfterOne);
+    EXPECT_EQ(areas.outer.getVerticalScrollAmount(), 0);
+    // The outer area's listeners after its own still heard every step, consumed.
+    EXPECT_EQ(outerSeen.seen, (std::vector<bool>{true, true, true}));
+
+    // Beside the inner area the outer one scrolls.
+    input.MouseMove(px + 150, py + 50);
+    ASSERT_EQ(input.WidgetAt(px + 150, py + 50), &areas.outerContent);
+    input.MouseWheel(px + 150, py + 50, false);
+    EXPECT_GT(areas.outer.getVerticalScrollAmount(), 0);
+    EXPECT_EQ(areas.inner.getVerticalScrollAmount(), innerAfterOne);
+
+    areas.outer.removeMouseListener(&outerSeen);
+    parent.remove(&areas.outer);
+    input.Refresh();
+}
+
+TEST_F(InputDeliveryTest, AWheelOverAScrollAreaInsideAScrollAreaMovesOnlyTheInnerOne)
+{
+    {
+        SCOPED_TRACE("toolkit scroll areas");
+        WheelOverNestedAreas<gui::ScrollArea>(*input, view, 100, 100);
+    }
+    {
+        SCOPED_TRACE("the frame library's scroll areas");
+        WheelOverNestedAreas<ZuvHgeScrollArea>(*input, view, 400, 300);
+    }
+}
+
+TEST_F(InputDeliveryTest, APressConsumedByAPopupsButtonReachesTheViewAsTheSameEvent)
+{
+    ZuvHgeButton button(&popup, 7, "Morvaleth/Image/none_for_test.png", 20, 30, true);
+    ConsumedSeen popupSeen, viewSeen;
+    popup.addMouseListener(&popupSeen);
+    view.addMouseListener(&viewSeen);
+    input->MousePress(325, 235, 1);   // the button consumes the press
+    EXPECT_EQ(popupSeen.seen, (std::vector<bool>{true}));
+    EXPECT_EQ(viewSeen.seen, (std::vector<bool>{true}));
+    // A press on the pop-up's body, which nothing consumes.
+    input->MouseRelease(325, 235, 1);
+    input->MousePress(380, 280, 1);
+    EXPECT_EQ(popupSeen.seen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(viewSeen.seen, (std::vector<bool>{true, false}));
+    // Still relative to each widget in turn.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"popup press 25,35 child", "view press 325,235 child",
+                                               "popup click 25,35 child", "popup press 80,80 self",
+                                               "view press 380,280 child"}));
+    popup.removeMouseListener(&popupSeen);
+    view.removeMouseListener(&viewSeen);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Opening the my-guesses page and the frame it draws every frame.
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -115,27 +116,47 @@ TEST_F(ViewMyGuessTest, OpeningShowsThePageButtonsAndHidesTheLotteryOnes)
 TEST_F(ViewMyGuessTest, PaiLieSanTabHasNoMarkAndWritesNothingElse)
 {
     view->SetViewKind(5);
-    const auto filterImages = std::vector<void*>{view->MyGuessFilterImages[0], view->MyGuessFilterImages[1]};
-    const auto tabImages = std::vector<void*>{view->MyGuessTabImages[0], view->MyGuessTabImages[1],
-                                              view->MyGuessTabImages[2], view->MyGuessTabImages[3]};
     view->OpenMyGuessPage();
     EXPECT_EQ(view->MyBetsTab, 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(view->MyGuessTabMarks[i], 0);
-    EXPECT_EQ((std::vector<void*>{view->MyGuessFilterImages[0], view->MyGuessFilterImages[1]}), filterImages);
-    EXPECT_EQ((std::vector<void*>{view->MyGuessTabImages[0], view->MyGuessTabImages[1], view->MyGuessTabImages[2],
-                                  view->MyGuessTabImages[3]}),
-              tabImages);
 
-    // No tab is drawn selected, and the page keeps its tab.
+    // No tab is drawn selected, and the draw writes none of the page's choices
+    // (its step 2 writes only PlayerGold): the tab and its marks, the filter
+    // and its marks, the page. The filter and the page are given values that
+    // the opening does not set, and a page of rows is shown.
+    view->MyBetsFilter = 0;
+    view->MyGuessFilterMarks[0] = 1;
+    view->MyGuessFilterMarks[1] = 0;
+    view->MyBetsPage = 3;
+    view->MyBetsRequested = 1;
+    view->MyBetsCount = 1;
+    std::strcpy(view->MyBetRecords[0].szIssue, "2026042");
+    std::strcpy(view->MyBetRecords[0].szNumbers, "1,2,3");
+    view->MyBetRecords[0].wBetType = 2;
+    const auto choices = [&] {
+        return std::vector<int>{view->MyBetsTab,
+                                view->MyGuessTabMarks[0],
+                                view->MyGuessTabMarks[1],
+                                view->MyGuessTabMarks[2],
+                                view->MyGuessTabMarks[3],
+                                view->MyBetsFilter,
+                                view->MyGuessFilterMarks[0],
+                                view->MyGuessFilterMarks[1],
+                                view->MyBetsPage};
+    };
+    const std::vector<int> before = choices();
     RecordingGraphics g(1000, 700);
     view->DrawMyGuessPage(&g);
+    ASSERT_TRUE(g.hasText("2026042"));
     for (int i = 0; i < 4; ++i) {
         const DrawCall* tab = g.findImage(view->MyGuessTabImages[i]);
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(tab->srcX, view->MyGuessTabImages[i]->getWidth() / 2) << i;
     }
-    EXPECT_EQ(view->MyBetsTab, 4);
+    EXPECT_EQ(choices(), before);
+    view->DrawMyGuessPage(&g);
+    EXPECT_EQ(choices(), before);
 }
 
 TEST_F(ViewMyGuessTest, PageFrameDrawsBackgroundTabsFiltersAndPageNumber)

@@ -10,6 +10,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/PinnedRun.h"
+
 namespace {
 
 struct Picture {
@@ -52,7 +54,7 @@ TEST(ViewScreenshots, EveryRoomKindShowsItsOwnPage)
     for (int kind : {1, 2, 3, 4, 5, 10}) {
         const std::filesystem::path shot = dir / ("page-" + std::to_string(kind) + ".png");
         std::filesystem::remove(shot);
-        const std::string command = "'" + client.string() + "' --headless --room-kind " + std::to_string(kind) +
+        const std::string command = "'" + client.string() + "' " + kPinnedRunArguments + " --headless --room-kind " + std::to_string(kind) +
                                     " --seconds 3 --screenshot '" + shot.string() + "' > /dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         Picture picture;

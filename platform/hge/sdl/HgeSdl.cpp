@@ -184,7 +184,7 @@ void HgeSdl::MakeOwn(Texture& texture)
     texture.pixels = std::move(own);
 }
 
-std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool colorKey)
+std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool colorKey, bool sdlImageToo)
 {
     std::shared_ptr<Pixels> pixels;
     PngDecoder::Picture picture = PngDecoder::Decode(path);
@@ -193,6 +193,8 @@ std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool col
         pixels->width = picture.width;
         pixels->height = picture.height;
         pixels->data = std::move(picture.pixels);
+    } else if (!sdlImageToo) {
+        return nullptr;
     } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         pixels = PixelsOfSurface(surface);
         SDL_FreeSurface(surface);
@@ -212,8 +214,9 @@ struct HgeSdl::Prefetch
 
     void Work()
     {
+        // SDL2_image is not for other threads: files it must read wait for their load.
         for (size_t i = next++; i < paths.size(); i = next++)
-            results[i] = Decode(paths[i], colorKey);
+            results[i] = Decode(paths[i], colorKey, false);
     }
 };
 
@@ -255,7 +258,7 @@ void HgeSdl::FinishPrefetch()
     for (size_t i = 0; i < mPrefetch->paths.size(); ++i) {
         std::shared_ptr<Pixels>& pixels = mPrefetch->results[i];
         if (!pixels)
-            continue; // unreadable: the load will say so
+            continue; // the load reads it, or says it cannot
         ++mDecodes;
         if (mFiles.find(FileKey(mPrefetch->paths[i], mPrefetch->colorKey)) == mFiles.end()) {
             List(pixels, mPrefetch->paths[i]);
@@ -286,7 +289,7 @@ HTEXTURE HgeSdl::Texture_LoadShared(const char* filename, bool colorKey)
             return Add(std::move(pixels));
         mFiles.erase(found);
     }
-    std::shared_ptr<Pixels> pixels = Decode(path, colorKey);
+    std::shared_ptr<Pixels> pixels = Decode(path, colorKey, true);
     if (!pixels)
         return 0;
     ++mDecodes;
@@ -338,7 +341,7 @@ bool HgeSdl::Restore(Pixels& pixels)
         return true;
     if (pixels.file.empty())
         return false;
-    std::shared_ptr<Pixels> fresh = Decode(pixels.file, pixels.colorKeyed);
+    std::shared_ptr<Pixels> fresh = Decode(pixels.file, pixels.colorKeyed, true);
     if (!fresh || fresh->width != pixels.width || fresh->height != pixels.height)
         return false;
     pixels.data = std::move(fresh->data);

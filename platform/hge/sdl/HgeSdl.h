@@ -117,8 +117,9 @@ private:
     static std::shared_ptr<Pixels> NewPixels(int width, int height);
     static std::shared_ptr<Pixels> PixelsOfSurface(SDL_Surface* surface);
     // Pixels of an image file (colour keyed if asked), decoded by PngDecoder
-    // or else by SDL2_image; null when neither can read it. Any thread.
-    static std::shared_ptr<Pixels> Decode(const std::string& path, bool colorKey);
+    // or else, with sdlImageToo (GUI thread only), by SDL2_image; null when
+    // none of them reads it. Without sdlImageToo safe on any thread.
+    static std::shared_ptr<Pixels> Decode(const std::string& path, bool colorKey, bool sdlImageToo);
     struct Prefetch;
     // Waits for the prefetch workers and lists what they decoded.
     void FinishPrefetch();

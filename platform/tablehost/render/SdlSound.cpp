@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -24,6 +25,17 @@ namespace
     {
         struct stat st;
         return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+
+    // ALSA prints every failed step of finding a device on stderr by itself
+    // (eight lines where there is no sound card). SDL hands the reason on in
+    // its own error text, which the client says in one line, so ALSA's own
+    // printing is turned off while the sound is in use.
+    void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+    void QuietAlsa(bool quiet)
+    {
+        snd_lib_error_set_handler(quiet ? IgnoreAlsaError : nullptr);
     }
 
     int MixVolume(float percent)
@@ -63,9 +75,11 @@ bool SdlSound::Open(bool useDevice)
         mSaidSilent = true; // silent on purpose: nothing to say
         return false;
     }
+    QuietAlsa(true);
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             SaySilentOnce(std::string("no audio device (") + SDL_GetError() + ")");
+            QuietAlsa(false);
             return false;
         }
         mOwnsAudio = true;
@@ -78,6 +92,7 @@ bool SdlSound::Open(bool useDevice)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             mOwnsAudio = false;
         }
+        QuietAlsa(false);
         return false;
     }
     Mix_AllocateChannels(16);
@@ -89,6 +104,7 @@ bool SdlSound::Open(bool useDevice)
 
 void SdlSound::Close()
 {
+    mSaidSilent = false; // a later Open says its own failure
     if (!mOpen)
         return;
     Mix_HookMusicFinished(nullptr);
@@ -108,6 +124,7 @@ void SdlSound::Close()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         mOwnsAudio = false;
     }
+    QuietAlsa(false);
     mOpen = false;
 }
 

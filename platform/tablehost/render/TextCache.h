@@ -27,7 +27,11 @@ public:
 
     static TextCache& Instance();
 
-    static constexpr size_t kDefaultPixelBudget = 8u << 20; // bytes
+    // Bytes. A page draws about 0.25 MiB of texts; a day of play brings some
+    // 4 new texts (about 50 KiB) a minute, so the cache fills in a few hours
+    // and then stays at this size: at most 8 MiB, and small enough that a
+    // day's memory stays within 5 MiB of its first hour.
+    static constexpr size_t kDefaultPixelBudget = 6u << 20;
 
     // The texture of one line of UTF-8 text in the font and colour (RGBA
     // packed as 0xRRGGBBAA), rendering it on the first request. The entry

@@ -2,23 +2,7 @@
 
 #include "platform/hge/sdl/HgeSdl.h"
 #include "platform/hge/hgesprite.h"
-#include "platform/tablehost/render/DataRoot.h"
-
-#include <cstdio>
-#include <set>
-
-namespace
-{
-    void WarnMissingOnce(const std::string& path)
-    {
-        static std::set<std::string> warned;
-        if (!warned.insert(path).second)
-            return;
-        std::fprintf(stderr, "warning: image %s cannot be read (looked for %s); drawn as a %d x %d placeholder\n",
-                     path.c_str(), DataRoot::Resolve(path).c_str(), ZuvHgeImage::kPlaceholderWidth,
-                     ZuvHgeImage::kPlaceholderHeight);
-    }
-}
+#include "platform/tablehost/render/MissingImageReport.h"
 
 ZuvHgeImage::ZuvHgeImage(const std::string& path, bool convert) : ZuvHgeImage(Load(path, convert), path, convert) {}
 
@@ -41,8 +25,10 @@ ZuvHgeImage::Loaded ZuvHgeImage::Load(const std::string& path, bool convert)
     // The name as the client spells it; the HGE back-end finds it under the
     // data root and shares the pixels among the images of one file.
     loaded.texture = hge->Texture_LoadShared(path.c_str(), convert);
-    if (!loaded.texture) {
-        WarnMissingOnce(path);
+    if (loaded.texture) {
+        MissingImageReport::Loaded(path);
+    } else {
+        MissingImageReport::Missing(path);
         loaded.texture = MakePlaceholder(hge);
         loaded.placeholder = true;
     }

@@ -2,7 +2,8 @@
 // interface. Names are spelled as the client spells them
 // ("Morvaleth/Image/...") and found under the data root (DataRoot).
 //
-// A file that cannot be read is named once in a warning on stderr and the
+// A file that cannot be read is told to MissingImageReport, which names it
+// once on stderr (or sums up a data folder without any image), and the
 // image becomes a visible placeholder of kPlaceholderWidth x
 // kPlaceholderHeight; an image object is therefore always usable.
 //

@@ -1,0 +1,42 @@
+// What the client is told about image files that cannot be read.
+//
+// While the frame sets the client up, every image load is noted and nothing is
+// said; at the end of the set-up the notes are said at once: one line when not
+// one of the images is in the data folder (the folder is empty or the wrong
+// one), else one warning per missing file. Outside the set-up a missing file
+// is warned about as it is loaded. Each file is warned about once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class MissingImageReport
+{
+public:
+    // From now on, loads are collected instead of said.
+    static void BeginSetUp();
+    // Ends the collecting and returns what it has to say (empty, the one line,
+    // or the warnings in the order the files were loaded), each line ending in
+    // a newline. Not printed here, so that the caller chooses where it goes.
+    static std::string EndSetUp();
+    static bool InSetUp();
+
+    // An image file was read (path as the code spells it).
+    static void Loaded(const std::string& path);
+    // An image file could not be read; outside the set-up this is said on
+    // stderr at once (once per file).
+    static void Missing(const std::string& path);
+
+    // The warning about one missing file.
+    static std::string WarningOf(const std::string& path);
+
+private:
+    struct Note
+    {
+        std::string file;   // the file system path looked at
+        std::string path;   // the name as the code spells it
+        bool found;
+    };
+    static std::vector<Note>& Notes();
+    static bool AlreadyWarned(const std::string& file);
+};
