@@ -13,8 +13,8 @@ build=build/default
 client=$build/lottery-client
 bench=$build/bench/lottery-bench
 out=bench/RESULTS.md
-# Arguments of every measured run of the program (room, server seed).
-run_args=(--room-kind 2 --seed 1)
+# Arguments of every measured run of the program (room, server clock and seed).
+run_args=(--room-kind 2 --seed 1 --start-time "2015-01-05 05:10:00")
 
 startup_runs=${STARTUP_RUNS:-10}
 window_warmup=${WINDOW_WARMUP:-5}
@@ -148,8 +148,9 @@ ratio=$(bench_field FrameRatio ratio)
   echo "Commands:"
   echo
   echo "- benchmarks: \`$bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true\`"
-  echo "- start-up: \`LOTTERY_STARTUP_TIMES=1 /usr/bin/time -f %M $client --headless --seconds 0 ${run_args[*]}\`, $startup_runs times"
-  echo "- window: \`Xvfb :N -screen 0 1280x1024x24\`, then \`DISPLAY=:N /usr/bin/time -f %M $client ${run_args[*]} --seconds $((window_warmup + window_seconds + 2))\`," \
+  shown_args=$(printf '%q ' "${run_args[@]}")
+  echo "- start-up: \`LOTTERY_STARTUP_TIMES=1 /usr/bin/time -f %M $client --headless --seconds 0 ${shown_args% }\`, $startup_runs times"
+  echo "- window: \`Xvfb :N -screen 0 1280x1024x24\`, then \`DISPLAY=:N /usr/bin/time -f %M $client ${shown_args% } --seconds $((window_warmup + window_seconds + 2))\`," \
        "CPU from /proc/PID/stat (utime + stime) between ${window_warmup} s and $((window_warmup + window_seconds)) s; no input"
 } >"$out"
 cat "$out"
