@@ -50,7 +50,11 @@ bench_field() {
   awk -v name="$1_median" -v key="$2" '$1 == name && $2 == key { print $3; exit }' "$tmp/bench.txt"
 }
 fmt_time() {  # value unit -> text
-  awk -v v="$1" -v u="$2" 'BEGIN { if (v == "") print "n/a"; else if (u == "ns" && v >= 1000) printf "%.2f us", v / 1000; else printf "%.3g %s", v, u }'
+  awk -v v="$1" -v u="$2" 'BEGIN {
+    if (v == "") { print "n/a"; exit }
+    if (u == "ns" && v >= 1000) { v /= 1000; u = "us" }
+    if (u == "us" && v >= 1000) { v /= 1000; u = "ms" }
+    printf (v >= 100 ? "%.0f %s" : v >= 10 ? "%.1f %s" : "%.2f %s"), v, u }'
 }
 bench_time() { fmt_time "$(bench_field "$1" cpu_time)" "$(bench_field "$1" time_unit)"; }
 
@@ -65,9 +69,9 @@ for i in $(seq 1 "$startup_runs"); do
   cat "$tmp/rss.$i" >>"$tmp/rss"
   grep -h '^start-up ms:' "$tmp/startup.$i" >>"$tmp/phases" || true
 done
-startup_ms=$(awk '{ print $1 / 1000 }' "$tmp/wall" | median)
-startup_rss=$(awk '{ print $1 / 1024 }' "$tmp/rss" | median)
-phase() { awk -v key="$1" '{ for (i = 1; i < NF; i++) if ($i == key) print $(i + 1) }' "$tmp/phases" | median; }
+startup_ms=$(awk '{ print $1 / 1000 }' "$tmp/wall" | median | awk '{ printf "%.1f", $1 }')
+startup_rss=$(awk '{ print $1 / 1024 }' "$tmp/rss" | median | awk '{ printf "%.1f", $1 }')
+phase() { awk -v key="$1" '{ for (i = 1; i < NF; i++) if ($i == key) print $(i + 1) }' "$tmp/phases" | median | awk '{ printf "%.1f", $1 }'; }
 
 # ---- the window under Xvfb --------------------------------------------------
 window_rows=()
@@ -97,12 +101,15 @@ if command -v Xvfb >/dev/null 2>&1; then
     c0=$(awk '{ print $14 + $15 }' "/proc/$pid/stat"); w0=$(date +%s%N)
     sleep "$window_seconds"
     c1=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo "$c0"); w1=$(date +%s%N)
+    # The client's own peak (time's figure also covers the child that asks for the rasteriser).
+    local own
+    own=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null || echo "n/a")
     wait "$timer" || true
     local cpu rss
     cpu=$(awk -v c="$((c1 - c0))" -v t="$tick" -v w="$((w1 - w0))" 'BEGIN { printf "%.1f", 100 * c / t / (w / 1e9) }')
     rss=$(awk '{ printf "%.1f", $1 / 1024 }' "$tmp/wrss")
     window_rows+=("| window idle, $label: user + system CPU over ${window_seconds} s | ${cpu}% of one core | $cpu_target |")
-    window_rows+=("| window idle, $label: peak resident memory | ${rss} MiB | $rss_target |")
+    window_rows+=("| window idle, $label: peak resident memory (\`/usr/bin/time -f %M\`; the client's own VmHWM) | ${rss} MiB (${own} MiB) | $rss_target |")
   }
   echo "run-bench: window with no variable set (${window_warmup} + ${window_seconds} s)" >&2
   window_run "no variable set" "under 10%" "under 100 MiB"
@@ -124,7 +131,7 @@ ratio=$(bench_field FrameRatio ratio)
   echo "# Benchmarks"
   echo
   echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'))," \
-       "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end, commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown)."
+       "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end, commit $(git describe --always --dirty 2>/dev/null || echo unknown)."
   echo "Made by \`make bench\` (bench/run-bench.sh); times are medians."
   echo
   echo "| what | figure | target |"
@@ -132,7 +139,8 @@ ratio=$(bench_field FrameRatio ratio)
   echo "| busiest page frame, headless: client / bare SDL, one run | $(awk -v r="$ratio" 'BEGIN { printf "%.3f", r }') x ($(fmt_time "$client_us" us) / $(fmt_time "$bare_us" us)) | within 1.2 x |"
   echo "| busiest page frame, client alone | $(bench_time ClientFrame) | - |"
   echo "| busiest page frame, bare SDL replay alone ($(awk -v c="$(bench_field BareFrame calls)" 'BEGIN { printf "%d", c }') renderer calls) | $(bench_time BareFrame) | - |"
-  echo "| start to first frame, whole process, median of $startup_runs | ${startup_ms} ms | under 150 ms |"
+  echo "| start to first frame, whole process (exec to exit), median of $startup_runs | ${startup_ms} ms | under 150 ms |"
+  echo "| in the process, main() to the first frame shown (\`LOTTERY_STARTUP_TIMES\`) | $(phase total) ms | - |"
   for p in sdl+fonts images view server first-frame other; do
     echo "| start-up phase: $p | $(phase "$p") ms | - |"
   done
