@@ -1,5 +1,6 @@
-# make run   - build and start the client (a window when there is a display)
+# make run   - build the client and its assets only, and start it (a window when there is a display)
 # make test  - build and run every test, in the optimised and the sanitizer builds
+# make bench - build and run the benchmarks; prints the table and writes bench/RESULTS.md
 # make screenshots - write the README's pictures into docs/ (headless, pinned clock and seed)
 # make soak  - every room for SOAK_HOURS (24) of virtual time at SOAK_FPS (1) with a
 #              random player, in both builds, SOAK_JOBS (4) runs at a time; one line per run
@@ -8,7 +9,7 @@ SOAK_HOURS ?= 24
 SOAK_JOBS ?= 4
 SOAK_FPS ?= 1
 
-.PHONY: all deps build run test test-default test-asan screenshots soak clean
+.PHONY: all deps build run bench test test-default test-asan screenshots soak clean
 
 all: build
 
@@ -19,8 +20,15 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+run: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target lottery-client assets
 	@bash scripts/run-client.sh
+
+bench: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target lottery-client lottery-bench assets
+	@bash bench/run-bench.sh
 
 test: test-default test-asan
 

@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libasound2-dev libpng-dev
   fonts-wqy-microhei
+  xvfb xauth time
 )
 
 missing=()

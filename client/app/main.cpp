@@ -8,10 +8,12 @@
 #include "gui/src/exception.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/tablehost/FatalReport.h"
+#include "platform/tablehost/StartupTimes.h"
 #include "platform/tablehost/TablehostOptions.h"
 
 int main(int argc, char** argv)
 {
+    StartupTimes::Instance().Begin();
     std::string program = argc > 0 && argv[0] != nullptr ? argv[0] : "lottery-client";
     size_t slash = program.rfind('/');
     if (slash != std::string::npos)

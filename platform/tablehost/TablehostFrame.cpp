@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "gui/src/focushandler.h"
 #include "gui/src/key.h"
@@ -18,6 +19,7 @@
 #include "platform/tablehost/CGlobalUnits.h"
 #include "platform/tablehost/CTablehostDlg.h"
 #include "platform/tablehost/CZuvTablehostView.h"
+#include "platform/tablehost/StartupTimes.h"
 #include "platform/tablehost/DialogWindow.h"
 #include "platform/tablehost/TablehostKeys.h"
 #include "platform/tablehost/TablehostResources.h"
@@ -112,6 +114,7 @@ bool TablehostFrame::Open(std::string& error)
         m_badOption = true;
         return false;
     }
+    StartupTimes::Scope timing(StartupTimes::Phase::SdlAndFonts);
     m_display = std::make_unique<SdlDisplay>();
     if (!m_display->Open(m_options.headless, "彩票竞猜")) {
         error = "cannot open the display: " + m_display->Error();
@@ -144,6 +147,7 @@ bool TablehostFrame::SetUp(CTablehostDlg* dialog, std::string& error)
         return false;
     }
     m_dialog = dialog;
+    StartupTimes::Scope timing(StartupTimes::Phase::ViewSetUp);
 
     GameServerOptions serverOptions;
     serverOptions.seed = m_options.seed;
@@ -153,7 +157,10 @@ bool TablehostFrame::SetUp(CTablehostDlg* dialog, std::string& error)
         serverOptions.matchSeconds = m_options.matchSeconds;
     if (m_options.issueSeconds > 0)
         serverOptions.issueSeconds = m_options.issueSeconds;
-    m_server = std::make_unique<GameServer>(serverOptions);
+    {
+        StartupTimes::Scope serverTiming(StartupTimes::Phase::Server);
+        m_server = std::make_unique<GameServer>(serverOptions);
+    }
 
     // The room and the player.
     tagServerAttribute room{};
@@ -400,6 +407,10 @@ void TablehostFrame::Draw()
 
 bool TablehostFrame::Frame()
 {
+    // The first frame ends the start-up.
+    std::optional<StartupTimes::Scope> firstFrame;
+    if (!StartupTimes::Instance().Finished())
+        firstFrame.emplace(StartupTimes::Phase::FirstFrame);
     PollEvents();
     const InputScript::Step* shotStep = nullptr;
     if (m_hasScript && m_scriptNext < m_script.Steps().size() && m_clock->NowMs() >= m_scriptWaitUntil &&
@@ -410,13 +421,22 @@ bool TablehostFrame::Frame()
         m_optionRequested = false;
         m_dialog->ShowGameOption();   // a nested loop while the dialog is up
     }
-    DeliverServerMessages();
+    {
+        StartupTimes::Scope serverTiming(StartupTimes::Phase::Server);
+        DeliverServerMessages();
+    }
     TimerService::Instance().Run(m_clock->NowMs());
     AfxFireDueTimers();   // timers set through a plain CWnd (the frame's own run on TimerService)
     AfxPumpPostedMessages();
     m_input->Refresh();
     m_top.logic();
     Draw();
+    if (firstFrame) {
+        firstFrame.reset();
+        StartupTimes::Instance().Finish();
+        if (StartupTimes::Requested())
+            std::fprintf(stderr, "%s\n", StartupTimes::Instance().Describe().c_str());
+    }
     SdlSound::Instance().Update();
     ReportMemoryWhenDue();
     if (shotStep != nullptr && !Screenshot(shotStep->text))

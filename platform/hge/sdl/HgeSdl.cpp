@@ -1,6 +1,7 @@
 #include "platform/hge/sdl/HgeSdl.h"
 
 #include "platform/hge/sdl/PngDecoder.h"
+#include "platform/tablehost/StartupTimes.h"
 #include "platform/tablehost/render/DataRoot.h"
 
 #include <SDL.h>
@@ -109,6 +110,7 @@ HTEXTURE HgeSdl::Texture_FromSurface(SDL_Surface* surface)
 
 HTEXTURE HgeSdl::Texture_Load(const char* filename, DWORD size, bool)
 {
+    StartupTimes::Scope timing(StartupTimes::Phase::Images);
     if (!filename)
         return 0;
     SDL_Surface* surface = nullptr;
@@ -276,6 +278,7 @@ void HgeSdl::ReleasePrefetch()
 
 HTEXTURE HgeSdl::Texture_LoadShared(const char* filename, bool colorKey)
 {
+    StartupTimes::Scope timing(StartupTimes::Phase::Images);
     if (!filename)
         return 0;
     FinishPrefetch();
@@ -435,7 +438,6 @@ SDL_Texture* HgeSdl::GetSdlTexture(HTEXTURE tex, SDL_Renderer* renderer)
         if (!texture->device)
             return nullptr;
         texture->owner = renderer;
-        SDL_SetTextureBlendMode(texture->device, SDL_BLENDMODE_BLEND);
         texture->changed = true;
     }
     if (texture->changed) {
@@ -443,6 +445,12 @@ SDL_Texture* HgeSdl::GetSdlTexture(HTEXTURE tex, SDL_Renderer* renderer)
             return nullptr;
         SDL_UpdateTexture(texture->device, nullptr, texture->data.get(),
                           texture->width * static_cast<int>(sizeof(DWORD)));
+        // A picture without a translucent pixel is copied, not blended: the
+        // same pixels at a fraction of the software renderer's cost.
+        const DWORD* first = texture->data.get();
+        const DWORD* last = first + static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height);
+        const bool opaque = std::all_of(first, last, [](DWORD pixel) { return (pixel >> 24) == 0xFFu; });
+        SDL_SetTextureBlendMode(texture->device, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         texture->changed = false;
         ++mUploads;
         // A file's pixels need no second copy: the file gives them again.

@@ -1,5 +1,6 @@
 #include "platform/tablehost/render/FontLibrary.h"
 
+#include "platform/tablehost/StartupTimes.h"
 #include "platform/tablehost/render/TextCache.h"
 
 #include <SDL_ttf.h>
@@ -36,6 +37,7 @@ TTF_Font* FontLibrary::Open(const std::string& gbkFace, int pixelSize, bool bold
     if (found != self.mOpen.end())
         return found->second;
 
+    StartupTimes::Scope timing(StartupTimes::Phase::SdlAndFonts);
     if (!TTF_WasInit() && TTF_Init() != 0) {
         if (!self.mReported["ttf"]) {
             self.mReported["ttf"] = true;

@@ -3,6 +3,7 @@
 #include "platform/hge/sdl/HgeSdl.h"
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/GbkText.h"
+#include "platform/tablehost/render/RendererChoice.h"
 #include "platform/tablehost/render/TextCache.h"
 
 #include <SDL.h>
@@ -12,7 +13,7 @@
 
 SdlDisplay::SdlDisplay()
     : mWindow(nullptr), mRenderer(nullptr), mFrame(nullptr), mGraphics(nullptr, kWidth, kHeight), mHeadless(false),
-      mOwnsVideo(false), mInFrame(false), mFrames(0)
+      mDirect(false), mOwnsVideo(false), mInFrame(false), mFrames(0)
 {
 }
 
@@ -46,6 +47,14 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
         // texture, i.e. a second, emulated GPU pass per frame for nothing.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // Which renderer a window gets; asked before SDL's video starts in this process.
+    const RendererChoice::UserEnvironment user = RendererChoice::UserEnvironment::FromProcess();
+    RendererChoice::Decision choice;
+    bool decided = false;
+    if (!headless && RendererChoice::ShouldProbe(user) && !SDL_WasInit(SDL_INIT_VIDEO)) {
+        choice = RendererChoice::Decide(RendererChoice::ProbeAcceleratedRenderer(), user);
+        decided = true;
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::string reason = SDL_GetError();
@@ -71,13 +80,35 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
     if (!mWindow)
         return Fail(std::string("cannot create the window (") + SDL_GetError() + ")");
 
-    if (!headless)
-        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!headless) {
+        if (!choice.softwareRenderer)
+            mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (mRenderer && !decided && RendererChoice::ShouldProbe(user)) {
+            // SDL's video was started before: the renderer is asked here.
+            choice = RendererChoice::Decide(RendererChoice::GlRendererOf(mRenderer), user);
+            if (choice.softwareRenderer) {
+                SDL_DestroyRenderer(mRenderer);
+                mRenderer = nullptr;
+            }
+        }
+        if (choice.softwareRenderer && choice.framebufferAccelerationOff)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!mRenderer)
         mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!mRenderer)
         return Fail(std::string("cannot create a renderer (") + SDL_GetError() + ")");
 
+    // The software renderer of a window draws straight into the window's own
+    // pixels, which stay there until the next frame: a frame picture would
+    // only add a copy of the whole window per frame.
+    SDL_RendererInfo info;
+    mDirect = !headless && SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (mDirect) {
+        mGraphics.SetRenderer(mRenderer, kWidth, kHeight);
+        mFrames = 0;
+        return true;
+    }
     mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
     if (!mFrame && !headless) {
         // An accelerated renderer that cannot draw into a picture: the software one can.
@@ -119,6 +150,7 @@ void SdlDisplay::Close()
         mOwnsVideo = false;
     }
     mInFrame = false;
+    mDirect = false;
 }
 
 std::string SdlDisplay::RendererName() const
@@ -133,7 +165,7 @@ SdlGraphics* SdlDisplay::BeginFrame(unsigned int clearRgb)
 {
     if (!IsOpen())
         return &mGraphics;
-    SDL_SetRenderTarget(mRenderer, mFrame);
+    SDL_SetRenderTarget(mRenderer, mDirect ? nullptr : mFrame);
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(mRenderer, (clearRgb >> 16) & 0xFF, (clearRgb >> 8) & 0xFF, clearRgb & 0xFF, 255);
@@ -151,7 +183,9 @@ void SdlDisplay::EndFrame()
     mInFrame = false;
     SDL_SetRenderTarget(mRenderer, nullptr);
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    if (!mHeadless) {
+    if (mDirect) {
+        SDL_RenderPresent(mRenderer);
+    } else if (!mHeadless) {
         // Nobody looks at a headless window: its frames stay in the frame picture.
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
         SDL_RenderClear(mRenderer);
@@ -179,7 +213,7 @@ bool SdlDisplay::SaveScreenshot(const std::string& path)
         return false;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
-    SDL_SetRenderTarget(mRenderer, mFrame);
+    SDL_SetRenderTarget(mRenderer, mDirect ? nullptr : mFrame);
     int read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
     SDL_SetRenderTarget(mRenderer, previous);
     bool ok = false;

@@ -1,9 +1,11 @@
 // The one window of the client (1000 x 700) and its renderer.
 //
-// In a window the renderer is accelerated (software when no accelerated one
-// is available); a headless display uses SDL's offscreen video driver and
+// In a window the renderer is accelerated, unless it runs on a software
+// rasteriser (RendererChoice) or none is available: then it is SDL's software
+// renderer; a headless display uses SDL's offscreen video driver and
 // the software renderer, so it needs no screen at all. Each frame is drawn
-// into an off-screen picture of the window's size, then shown; the last
+// into an off-screen picture of the window's size, then shown (a window on
+// the software renderer draws straight into its own pixels); the last
 // finished frame can be written as a PNG at any time.
 //
 // Use:
@@ -76,6 +78,7 @@ private:
     SDL_Texture* mFrame;
     SdlGraphics mGraphics;
     bool mHeadless;
+    bool mDirect; // frames drawn straight into the window (software renderer), no frame picture
     bool mOwnsVideo;
     bool mInFrame;
     unsigned long mFrames;

@@ -1,0 +1,136 @@
+#include "platform/tablehost/render/RendererChoice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+    bool IsSet(const char* value)
+    {
+        return value != nullptr && *value != '\0';
+    }
+}
+
+RendererChoice::UserEnvironment RendererChoice::UserEnvironment::FromProcess()
+{
+    UserEnvironment user;
+    user.renderDriver = std::getenv("SDL_RENDER_DRIVER");
+    user.framebufferAcceleration = std::getenv("SDL_FRAMEBUFFER_ACCELERATION");
+    return user;
+}
+
+bool RendererChoice::ShouldProbe(const UserEnvironment& user)
+{
+    return !IsSet(user.renderDriver);
+}
+
+bool RendererChoice::IsSoftwareRasteriser(const std::string& glRenderer)
+{
+    std::string lower = glRenderer;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+        if (lower.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+RendererChoice::Decision RendererChoice::Decide(const std::string& glRenderer, const UserEnvironment& user)
+{
+    Decision decision;
+    if (!ShouldProbe(user) || !IsSoftwareRasteriser(glRenderer))
+        return decision;
+    decision.softwareRenderer = true;
+    decision.framebufferAccelerationOff = !IsSet(user.framebufferAcceleration);
+    return decision;
+}
+
+std::string RendererChoice::GlRendererOf(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr)
+        return std::string();
+    if (std::strncmp(info.name, "opengl", 6) != 0)
+        return std::string();
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    if (window == nullptr || context == nullptr || SDL_GL_MakeCurrent(window, context) != 0)
+        return std::string();
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr)
+        return std::string();
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+std::string RendererChoice::ProbeAcceleratedRenderer(int timeoutMs)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return std::string();
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return std::string();
+    }
+    if (child == 0) {
+        // The child: the same accelerated renderer the window would get, asked
+        // for its rasteriser. It leaves at once, without running the parent's
+        // exit handlers.
+        close(fds[0]);
+        std::string name;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+            SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+            if (renderer)
+                name = GlRendererOf(renderer);
+        }
+        size_t written = 0;
+        while (written < name.size()) {
+            const ssize_t n = write(fds[1], name.data() + written, name.size() - written);
+            if (n <= 0)
+                break;
+            written += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+
+    close(fds[1]);
+    std::string name;
+    char buffer[256];
+    bool done = false;
+    while (!done) {
+        pollfd pfd{fds[0], POLLIN, 0};
+        const int ready = poll(&pfd, 1, timeoutMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
+            // No answer in time: the child is stopped and nothing is known.
+            kill(child, SIGKILL);
+            name.clear();
+            break;
+        }
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n > 0 && name.size() < 4096)
+            name.append(buffer, static_cast<size_t>(n));
+        else if (n <= 0 && !(n < 0 && errno == EINTR))
+            done = true;
+    }
+    close(fds[0]);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return name;
+}
