@@ -42,14 +42,16 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-screenshots: build
+screenshots: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target lottery-client assets
 	@bash scripts/make-screenshots.sh
 
 soak: deps
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS)
+	cmake --build --preset default -j $(JOBS) --target lottery-client soak-player assets
 	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
+	cmake --build --preset asan -j $(JOBS) --target lottery-client soak-player assets
 	bash scripts/soak.sh --hours $(SOAK_HOURS) --jobs $(SOAK_JOBS) --fps $(SOAK_FPS)
 
 clean:
