@@ -10,8 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include <cstring>
+#include <memory>
+
 #include "client/dialog/CGameClientDlg.h"
 #include "gui/src/mouseevent.h"
+#include "tests/hostile/ClientChecks.h"
 #include "platform/tablehost/TimerService.h"
 #include "tests/hostile/HostileInput.h"
 #include "tests/support/RecordingChannel.h"
@@ -206,6 +210,56 @@ inline std::vector<std::string> BadRequests(RecordingChannel& channel)
     }
     channel.sent.clear();
     return bad;
+}
+
+// One message of the server delivered to the dialog in a buffer of exactly
+// its size (so that any read past it is caught), and what it broke: a
+// message that must be refused (no handler, a fixed-size reply of another
+// size) was taken; a refused one changed what the player sees or sent a
+// request; a list, issue or session reply was refused; the issue number
+// showed; an invariant; a request not the client's own.
+struct Delivery {
+    bool accepted = false;
+    std::vector<std::string> bad;
+};
+
+inline Delivery DeliverChecked(CGameClientDlg& dlg, RecordingChannel& channel, WORD sub, const std::vector<BYTE>& bytes)
+{
+    Delivery d;
+    const size_t size = bytes.size() < 65535 ? bytes.size() : 65535;
+    const size_t fixed = FixedSize(sub);
+    const bool mustReject = !IsHandled(sub) || (fixed != 0 && size != fixed);
+    // Only a message that may be refused needs the picture before it.
+    const bool mayReject = mustReject || sub == SUB_S_ODDS_TABLE || sub == SUB_S_ISSUE_NUMBER;
+    const Snapshot before = mayReject ? TakeSnapshot(dlg) : Snapshot{};
+    for (std::string& b : BadRequests(channel))
+        d.bad.push_back("before the message: " + b);
+    std::unique_ptr<BYTE[]> exact(size ? new BYTE[size] : nullptr);
+    if (size)
+        std::memcpy(exact.get(), bytes.data(), size);
+    d.accepted = dlg.OnGameMessage(sub, exact.get(), static_cast<WORD>(size));
+    if (mustReject && d.accepted)
+        d.bad.push_back("a message that must be refused was taken");
+    if (!d.accepted && mayReject) {
+        const std::string diff = Changed(before, dlg);
+        if (!diff.empty())
+            d.bad.push_back("a refused message changed what the player sees: " + diff);
+        if (!channel.sent.empty())
+            d.bad.push_back("a refused message sent a request");
+    } else if (!d.accepted && (RecordSize(sub) != 0 || sub == SUB_S_ISSUE_START || sub == SUB_S_ISSUE_START2 ||
+                               sub == SUB_S_SESSION_TIME || sub == SUB_S_ISSUE_NUMBER)) {
+        d.bad.push_back("a reply of its shape was refused");
+    }
+    if (sub == SUB_S_ISSUE_NUMBER) {
+        const std::string diff = Changed(before, dlg);
+        if (!diff.empty())
+            d.bad.push_back("the issue number showed: " + diff);
+    }
+    for (std::string& b : BrokenInvariants(dlg))
+        d.bad.push_back(std::move(b));
+    for (std::string& b : BadRequests(channel))
+        d.bad.push_back(std::move(b));
+    return d;
 }
 
 } // namespace hostile

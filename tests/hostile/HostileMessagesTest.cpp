@@ -77,44 +77,14 @@ protected:
             const size_t size = hostile::HostileSize(r, sub);
             hostile::Fill fill;
             std::vector<BYTE> bytes = hostile::HostilePayload(r, sub, size, &fill);
-            const size_t fixed = hostile::FixedSize(sub);
-            const bool mustReject = !hostile::IsHandled(sub) || (fixed != 0 && size != fixed);
-            // Only a message that may be refused needs the picture before it.
-            const bool mayReject = mustReject || sub == SUB_S_ODDS_TABLE || sub == SUB_S_ISSUE_NUMBER;
-            const Snapshot before = mayReject ? TakeSnapshot(*dlg) : Snapshot{};
-            // The payload in a buffer of exactly its size, so that any read past it is caught.
-            std::unique_ptr<BYTE[]> exact(size ? new BYTE[size] : nullptr);
-            if (size)
-                std::memcpy(exact.get(), bytes.data(), size);
-            const bool accepted = dlg->OnGameMessage(sub, exact.get(), static_cast<WORD>(size));
+            const hostile::Delivery d = hostile::DeliverChecked(*dlg, channel, sub, bytes);
             ++delivered;
-            if (accepted && sub == SUB_S_ODDS_TABLE)
+            if (d.accepted && sub == SUB_S_ODDS_TABLE)
                 ++oddsTaken;
-
-            auto where = [&] {
-                return "seed " + std::to_string(seed) + " message " + std::to_string(i) + ": sub " +
-                       std::to_string(sub) + " size " + std::to_string(size) + " fill " +
-                       std::to_string(static_cast<int>(fill)) + " page " + std::to_string(View().ViewKind) + " tab " +
-                       std::to_string(View().MyBetsTab);
-            };
-            if (mustReject) {
-                EXPECT_FALSE(accepted) << where();
-            }
-            if (!accepted && mayReject) {
-                // Rejected (wrong size, no handler, odds out of range): nothing changed.
-                const std::string diff = Changed(before, *dlg);
-                EXPECT_EQ(diff, "") << where() << ": a rejected message changed what the player sees";
-                EXPECT_TRUE(channel.sent.empty()) << where() << ": a rejected message sent a request";
-            } else if (hostile::RecordSize(sub) != 0 || sub == SUB_S_ISSUE_START || sub == SUB_S_ISSUE_START2 ||
-                       sub == SUB_S_SESSION_TIME || sub == SUB_S_ISSUE_NUMBER) {
-                EXPECT_TRUE(accepted) << where();
-            }
-            if (sub == SUB_S_ISSUE_NUMBER) {
-                EXPECT_EQ(Changed(before, *dlg), "") << where() << ": the issue number showed";
-            }
-            for (const std::string& b : BrokenInvariants(*dlg))
-                ADD_FAILURE() << where() << ": " << b;
-            CheckRequests(where());
+            for (const std::string& b : d.bad)
+                ADD_FAILURE() << "seed " << seed << " message " << i << ": sub " << sub << " size " << size << " fill "
+                              << static_cast<int>(fill) << " page " << View().ViewKind << " tab " << View().MyBetsTab
+                              << ": " << b;
             if (HasFailure())
                 return;
         }
