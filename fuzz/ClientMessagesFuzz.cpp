@@ -43,6 +43,18 @@ constexpr int kKeys[] = {gui::Key::ENTER, gui::Key::BACKSPACE, gui::Key::DELETE,
                          gui::Key::LEFT,  gui::Key::RIGHT,     gui::Key::HOME,   gui::Key::END,   gui::Key::UP,
                          gui::Key::DOWN,  '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '-', ' '};
 
+// Every image the client loads is a small white square of the fake, so that
+// a fresh view costs little; the layout is of those sizes.
+class SquareImages : public testsupport::FakeHGE {
+public:
+    static constexpr int kSide = 16;
+    HTEXTURE Texture_Load(const char* filename, DWORD, bool) override
+    {
+        ++loadCalls;
+        return filename != nullptr ? addTexture(kSide, kSide, 0xffffffff) : 0;
+    }
+};
+
 // Steps read past this many are ignored, so that a long input stays quick.
 constexpr int kMaxSteps = 400;
 
@@ -57,8 +69,7 @@ constexpr int kMaxSteps = 400;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Images are the fake's placeholders: nothing is read from disk.
-    static testsupport::FakeHGE hge;
+    static SquareImages hge;
     fuzz::FuzzInput in(data, size);
 
     TimerService::Instance().Reset();
