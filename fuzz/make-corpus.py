@@ -19,6 +19,8 @@ import tempfile
 
 ROOMS = [1, 2, 3, 4, 5, 10]
 MAX_BYTES = 4096
+# Buttons of the page: past draws, rules, the previous issue's bets, the issue picker, my guesses (then its rows).
+BUTTONS = [(810, 378), (945, 378), (183, 611), (340, 611), (797, 123), (400, 300), (600, 300)]
 
 
 def script(room):
@@ -27,8 +29,13 @@ def script(room):
     lines = ["wait 1000", f"click {tab_x} 225", "wait 200"]
     for digit in (3, 7):
         lines += [f"click {118 + 57 * digit + 20} {ball_y}", "wait 100"]
-    lines += [f"click {140 + 57 * 3 + 12} {ball_y + 105}", "type 5", "key ENTER", "wait 2000",
-              "click 500 650", "wait 1000", "click 900 100", "wait 12000"]
+    # A count typed under the 3, the bet placed (and again), the bet list and the
+    # my-guesses page opened.
+    lines += [f"click {140 + 57 * 3 + 12} {ball_y + 105}", "type 5", "wait 200", "click 510 604", "wait 3000",
+              "click 510 604", "wait 2000"]
+    for x, y in BUTTONS:
+        lines += [f"click {x} {y}", "wait 1500"]
+    lines.append("wait 8000")
     return "\n".join(lines) + "\n"
 
 
