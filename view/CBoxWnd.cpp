@@ -10,17 +10,17 @@ CBoxWnd::~CBoxWnd() = default;
 
 void CBoxWnd::InitResource()
 {
-    RowImage = new ZuvHgeImage("Morvaleth/Image/ScrollWnd/tishiMid.png", true);
+    RowImage = Own(new ZuvHgeImage("Morvaleth/Image/ScrollWnd/tishiMid.png", true));
     for (int r = 0; r < kMaxRows; ++r) {
-        DeleteButtons[r] = new ZuvHgeButton(this, IDC_DEL, "Morvaleth/Image/ScrollWnd/bt_del.png", 565,
-                                            11 + kRowPitch * r, true);
+        DeleteButtons[r] = Own(new ZuvHgeButton(this, IDC_DEL, "Morvaleth/Image/ScrollWnd/bt_del.png", 565,
+                                                11 + kRowPitch * r, true));
         DeleteButtons[r]->setVisible(false);
         for (int c = 0; c < kColumns; ++c) {
             MadeCell(r, c) = "";
             ShownCell(r, c) = "";
         }
     }
-    RowFont = new ZuvHgeFont("微软雅黑", 18, 0, 0, 1);
+    RowFont = Own(new ZuvHgeFont("微软雅黑", 18, 0, 0, 1));
     RowFont->SetColor(gui::Color(0, 0, 0), -1);
 
     setWidth(RowImage->getWidth());

@@ -13,11 +13,11 @@ CControlWnd::~CControlWnd() = default;
 
 void CControlWnd::InitControl()
 {
-    RowImage = new ZuvHgeImage("Morvaleth/Image/tishiMid.png", true);
-    HighlightImage = new ZuvHgeImage("Morvaleth/Image/prompt.png", true);
-    IssueBoxFont = new ZuvHgeFont("微软雅黑", 14, 0, 0, 1);
+    RowImage = Own(new ZuvHgeImage("Morvaleth/Image/tishiMid.png", true));
+    HighlightImage = Own(new ZuvHgeImage("Morvaleth/Image/prompt.png", true));
+    IssueBoxFont = Own(new ZuvHgeFont("微软雅黑", 14, 0, 0, 1));
     IssueBoxFont->SetColor(gui::Color(0x55, 0x1A, 0x03), -1);
-    RowFont = new ZuvHgeFont("微软雅黑", 14, 0, 0, 1);
+    RowFont = Own(new ZuvHgeFont("微软雅黑", 14, 0, 0, 1));
     RowFont->SetColor(gui::Color(255, 255, 255), -1);
 
     RowTotal = kRowTotal;

@@ -113,28 +113,30 @@ CScrollWnd::~CScrollWnd() = default;
 
 void CScrollWnd::InitResource()
 {
-    BackgroundImage = new ZuvHgeImage("Morvaleth/Image/ScrollWnd/bg.png", true);
-    ScrollBarImage = new ZuvHgeImage(ScrollBarImagePath.GetString(), true);
+    BackgroundImage = Own(new ZuvHgeImage("Morvaleth/Image/ScrollWnd/bg.png", true));
+    ScrollBarImage = Own(new ZuvHgeImage(ScrollBarImagePath.GetString(), true));
 
-    ContinueButton = new ZuvHgeButton(this, IDC_SXUTOU, "Morvaleth/Image/ScrollWnd/bt_Sxutou.png", 162, 525, true);
+    ContinueButton = Own(new ZuvHgeButton(this, IDC_SXUTOU,
+                                         "Morvaleth/Image/ScrollWnd/bt_Sxutou.png", 162, 525, true));
     ContinueButton->setVisible(true);
-    MultiplyButton = new ZuvHgeButton(this, IDC_SBEITOU, "Morvaleth/Image/ScrollWnd/bt_Sbeitou.png", 432, 525, true);
+    MultiplyButton = Own(new ZuvHgeButton(this, IDC_SBEITOU,
+                                         "Morvaleth/Image/ScrollWnd/bt_Sbeitou.png", 432, 525, true));
     MultiplyButton->setVisible(true);
-    CloseButton = new ZuvHgeButton(this, IDC_SCROLL_CLOSE, "Morvaleth/Image/closeSM.png", 642, 5, true);
+    CloseButton = Own(new ZuvHgeButton(this, IDC_SCROLL_CLOSE, "Morvaleth/Image/closeSM.png", 642, 5, true));
     CloseButton->setVisible(true);
 
-    BallImage = new ZuvHgeImage("Morvaleth/Image/Ball_red.png", true);
-    WaitingImage = new ZuvHgeImage("Morvaleth/Image/ScrollWnd/Waiting.png", true);
+    BallImage = Own(new ZuvHgeImage("Morvaleth/Image/Ball_red.png", true));
+    WaitingImage = Own(new ZuvHgeImage("Morvaleth/Image/ScrollWnd/Waiting.png", true));
 
-    BoxWnd = new CBoxWnd();
+    BoxWnd = Own(new CBoxWnd());
     BoxWnd->InitResource();
 
-    HeaderFont = new ZuvHgeFont("微软雅黑", 24, 0, 0, 0);
+    HeaderFont = Own(new ZuvHgeFont("微软雅黑", 24, 0, 0, 0));
     HeaderFont->SetColor(gui::Color(255, 255, 255), -1);
-    ClosingFont = new ZuvHgeFont("微软雅黑", 20, 0, 0, 0);
+    ClosingFont = Own(new ZuvHgeFont("微软雅黑", 20, 0, 0, 0));
     ClosingFont->SetColor(gui::Color(255, 0, 0), -1);
 
-    ScrollArea = new ZuvHgeScrollArea(BoxWnd);
+    ScrollArea = Own(new ZuvHgeScrollArea(BoxWnd));
     ScrollArea->setSize(654, BoxWnd->RowImage->getHeight() * CBoxWnd::kMinShownRows);
     ScrollArea->SetImg(ScrollBarImage);
     ScrollArea->mScrollRepeat = 5;

@@ -8,18 +8,18 @@ CTiShiScollWiew::~CTiShiScollWiew() = default;
 
 void CTiShiScollWiew::InitResource()
 {
-    BackgroundImage = new ZuvHgeImage("Morvaleth/Image/BetInfoMation.png", true);
-    ScrollBarImage = new ZuvHgeImage(ScrollBarImagePath.GetString(), true);
+    BackgroundImage = Own(new ZuvHgeImage("Morvaleth/Image/BetInfoMation.png", true));
+    ScrollBarImage = Own(new ZuvHgeImage(ScrollBarImagePath.GetString(), true));
 
-    CloseButton = new ZuvHgeButton(this, IDC_TISHI_CLOSE, "Morvaleth/Image/bt_BetInfoMation.png", 130, 160, true);
+    CloseButton = Own(new ZuvHgeButton(this, IDC_TISHI_CLOSE, "Morvaleth/Image/bt_BetInfoMation.png", 130, 160, true));
     CloseButton->setVisible(true);
 
-    ResultTextBox = new ZuvHgeTextBox();
-    TextFont = new ZuvHgeFont("宋体", 12, 0, 0, 0);
+    ResultTextBox = Own(new ZuvHgeTextBox());
+    TextFont = Own(new ZuvHgeFont("宋体", 12, 0, 0, 0));
     TextFont->SetColor(gui::Color(0, 255, 0), -1);
     ResultTextBox->setFont(TextFont);
 
-    ScrollArea = new ZuvHgeScrollArea(ResultTextBox);
+    ScrollArea = Own(new ZuvHgeScrollArea(ResultTextBox));
     ScrollArea->setSize(310, 75);
     ScrollArea->SetImg(ScrollBarImage);
     ScrollArea->mScrollRepeat = 5;

@@ -19,8 +19,9 @@ CZuvGameClientView::CZuvGameClientView()
 
 CZuvGameClientView::~CZuvGameClientView()
 {
-    // The widgets, images and fonts made by InitResource live as long as the
-    // process (their windows hold them); the embedded members go with the view.
+    // The embedded members go first, in the reverse order of their declaration;
+    // the widgets, images and fonts that InitResource made are then released by
+    // the window base (ZuvHgeWindow), newest first.
 }
 
 void CZuvGameClientView::SetViewKind(int kind)

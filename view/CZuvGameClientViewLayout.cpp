@@ -54,19 +54,19 @@ void CZuvGameClientView::InitResource()
     const char* const tabImages[4] = {"myguessTpye_zuvssc", "myguessTpye_ssc", "myguessTpye_SSL",
                                       "myguessTpye_3D"};
     for (int i = 0; i < 4; ++i)
-        MyGuessTabImages[i] = new ZuvHgeImage(ImagePath(tabImages[i]), true);
-    MyGuessFilterImages[0] = new ZuvHgeImage(ImagePath("choose"), true);
-    MyGuessFilterImages[1] = new ZuvHgeImage(ImagePath("choose"), true);
-    MyGuessBallImage = new ZuvHgeImage(ImagePath("myguessRstball"), true);
-    MyGuessClaimImage = new ZuvHgeImage(ImagePath("lingjiangType"), true);
-    HistoryImage3D = new ZuvHgeImage(ImagePath("huigu_3D"), true);
-    HistoryImageSSC = new ZuvHgeImage(ImagePath("huigu_SSC"), true);
-    NoticeBoxImage = new ZuvHgeImage(ImagePath("BetInfoMation"), true);
-    ClosedImage = new ZuvHgeImage(ImagePath("Jiezhi"), true);
+        MyGuessTabImages[i] = Own(new ZuvHgeImage(ImagePath(tabImages[i]), true));
+    MyGuessFilterImages[0] = Own(new ZuvHgeImage(ImagePath("choose"), true));
+    MyGuessFilterImages[1] = Own(new ZuvHgeImage(ImagePath("choose"), true));
+    MyGuessBallImage = Own(new ZuvHgeImage(ImagePath("myguessRstball"), true));
+    MyGuessClaimImage = Own(new ZuvHgeImage(ImagePath("lingjiangType"), true));
+    HistoryImage3D = Own(new ZuvHgeImage(ImagePath("huigu_3D"), true));
+    HistoryImageSSC = Own(new ZuvHgeImage(ImagePath("huigu_SSC"), true));
+    NoticeBoxImage = Own(new ZuvHgeImage(ImagePath("BetInfoMation"), true));
+    ClosedImage = Own(new ZuvHgeImage(ImagePath("Jiezhi"), true));
 
     // 2. Buttons, in the order of the view's children.
     auto button = [this](int id, const char* image, int x, int y, bool shown) {
-        auto* b = new ZuvHgeButton(this, id, ImagePath(image), x, y, true);
+        auto* b = Own(new ZuvHgeButton(this, id, ImagePath(image), x, y, true));
         b->setVisible(shown);
         return b;
     };
@@ -107,15 +107,15 @@ void CZuvGameClientView::InitResource()
     bt_HisPagedown->setLayer(1);
 
     // 3. Animations, which nothing starts.
-    touzi = new ZuvHgeAnimation(this, ImagePath("touzi"), 9, 9, 1, 476, 279, 8.0f, true);
+    touzi = Own(new ZuvHgeAnimation(this, ImagePath("touzi"), 9, 9, 1, 476, 279, 8.0f, true));
     touzi->setPosition(getWidth() / 2 - touzi->getWidth() / 2, getHeight() / 2 - touzi->getHeight() / 2);
     touzi->setVisible(false);
     touzi->SetAniSink(this);
-    touzi_one = new ZuvHgeAnimation(this, ImagePath("touzi_one"), 9, 9, 1, 0, 0, 8.0f, true);
+    touzi_one = Own(new ZuvHgeAnimation(this, ImagePath("touzi_one"), 9, 9, 1, 0, 0, 8.0f, true));
     touzi_one->setPosition(getWidth() / 2 - touzi_one->getWidth() / 2,
                            getHeight() / 2 - touzi_one->getHeight() / 2);
     touzi_one->SetAniSink(this);
-    ani_zimu = new ZuvHgeAnimation(this, ImagePath("ani_zimu"), 15, 5, 3, 476, 279, 10.0f, true);
+    ani_zimu = Own(new ZuvHgeAnimation(this, ImagePath("ani_zimu"), 15, 5, 3, 476, 279, 10.0f, true));
 
     // 4. Common resources and the panels.
     GameResource.LoadResource();
@@ -140,14 +140,14 @@ void CZuvGameClientView::InitResource()
     CreateBetEdits();
 
     // 7. Fonts of the notice box.
-    NoticeFont = new ZuvHgeFont("微软雅黑", 18, 0, 0, 0);
+    NoticeFont = Own(new ZuvHgeFont("微软雅黑", 18, 0, 0, 0));
     NoticeFont->SetColor(gui::Color(0x54, 0x35, 0x08, 255), -1);
-    NoticeSmallFont = new ZuvHgeFont("微软雅黑", 13, 0, 0, 0);
+    NoticeSmallFont = Own(new ZuvHgeFont("微软雅黑", 13, 0, 0, 0));
     NoticeSmallFont->SetColor(gui::Color(0xD9, 0x37, 0x56, 255), -1);
 
     // 8., 9. The issue picker and the box under it.
     IssuePicker.InitControl();
-    IssueBoxImage = new ZuvHgeImage(ImagePath("QiShuKuang"), true);
+    IssueBoxImage = Own(new ZuvHgeImage(ImagePath("QiShuKuang"), true));
 
     // 10., 11. The result box centred on the view at the size of the notice box, and the bet list.
     ResultBox.PosX = (getWidth() - ImageWidth(NoticeBoxImage)) / 2;
@@ -164,7 +164,7 @@ void CZuvGameClientView::InitResource()
 
 ZuvHgeEdit* CZuvGameClientView::NewCountEdit()
 {
-    auto* edit = new ZuvHgeEdit();
+    auto* edit = Own(new ZuvHgeEdit());
     edit->setSize(ImageWidth(GameResource.Betcount) - 5, ImageHeight(GameResource.Betcount) - 5);
     edit->setFont(GameResource.EditFont);
     edit->setText("");

@@ -18,6 +18,9 @@ ZuvHgeWindow::ZuvHgeWindow()
 ZuvHgeWindow::~ZuvHgeWindow()
 {
     TimerService::Instance().KillAll(this);
+    // The window's own children leave it as they go (their death reaches it
+    // while it is still a whole container).
+    m_owned.Release();
 }
 
 void ZuvHgeWindow::draw(gui::Graphics* graphics)

@@ -7,10 +7,13 @@
 // tick arrives as OnTimer(id), on the frame clock, at most once per frame).
 // The extra pass drawExLayer draws the children of layer 1 and up; the top window
 // runs it for each of its windows right after that window's draw.
+// What a window makes for itself with Own (its children, images and fonts) lives
+// as long as the window and is released, newest first, when the window goes.
 #pragma once
 
 #include "gui/src/actionlistener.h"
 #include "gui/src/widgets/window.h"
+#include "platform/tablehost/OwnedObjects.h"
 
 class ZuvHgeWindow : public gui::Window, public gui::ActionListener {
 public:
@@ -38,4 +41,15 @@ public:
     void SetTimer(unsigned id, unsigned ms);
     void KillTimer(unsigned id);
     bool IsTimerRunning(unsigned id) const;
+
+protected:
+    // Keeps object (made with new) until the window is destroyed; returns it.
+    template <class T>
+    T* Own(T* object)
+    {
+        return m_owned.Add(object);
+    }
+
+private:
+    OwnedObjects m_owned;
 };

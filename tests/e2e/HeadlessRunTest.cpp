@@ -1,5 +1,7 @@
 // The program itself, run headless on virtual time: every room kind starts, draws
 // and writes a 1000 x 700 screenshot; the test hooks and the command line work.
+// In the sanitizer build the program inherits leak checking from the test's
+// environment, so a run that leaves anything unreleased at exit exits non-zero.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>

@@ -1,5 +1,6 @@
 // The main view right after construction, its page value and its fixed answers.
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,36 @@ TEST(ViewLifetime, ViewWithoutInitResourceIsDestroyedCleanly)
     auto v = std::make_unique<CZuvGameClientView>();
     v.reset();
     SUCCEED();
+}
+
+TEST(ViewLifetime, ReleasesTheWidgetsItMadeWhenItGoesAndNotBefore)
+{
+    DataRoot::Set(std::string(LOTTERY_BINARY_DIR) + "/Morvaleth");
+    CGlobalUnits::Reset();
+    auto v = std::make_unique<CZuvGameClientView>();
+    CGlobalUnits::GetTopWindow()->add(v.get(), 0, 0);
+    v->InitResource();
+    // Widgets of the view itself, of each pop-up and of the bet list's row list.
+    const std::vector<const gui::Widget*> made = {
+        v->bt_BetOK, v->bt_return, v->CountEdit, v->GridCountEdits[6][5], v->DigitCountEdits[9], v->touzi,
+        v->BetListWnd.BoxWnd, v->BetListWnd.BoxWnd->DeleteButtons[19], v->BetListWnd.ScrollArea,
+        v->BetListWnd.CloseButton, v->ResultBox.ResultTextBox, v->ResultBox.ScrollArea, v->ResultBox.CloseButton};
+    // Pages change and the bet list closes: nothing is released while the view lives.
+    for (int kind : {VIEW_MYGUESS, VIEW_PAILS, VIEW_CHONGQING}) {
+        v->SetViewKind(kind);
+        v->ApplyKindLayout();
+        v->BetListWnd.OnCommand(CScrollWnd::IDC_SCROLL_CLOSE);
+    }
+    for (const gui::Widget* w : made) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(gui::Widget::widgetExists(w));
+    }
+
+    CGlobalUnits::GetTopWindow()->remove(v.get());
+    v.reset();
+    for (const gui::Widget* w : made)
+        EXPECT_FALSE(gui::Widget::widgetExists(w));
+    CGlobalUnits::Reset();
 }
 
 } // namespace
