@@ -69,7 +69,9 @@ constexpr int kMaxSteps = 400;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SquareImages hge;
+    // Made for each input and gone after the dialog, so that an input leaves
+    // nothing behind.
+    SquareImages hge;
     fuzz::FuzzInput in(data, size);
 
     TimerService::Instance().Reset();
