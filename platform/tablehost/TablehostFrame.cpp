@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "gui/src/focushandler.h"
 #include "gui/src/key.h"
 #include "platform/afx/CDialog.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/CWnd.h"
+#include "platform/gameserver/BetBook.h"
 #include "platform/gameserver/GameServer.h"
 #include "platform/tablehost/CChatWiew.h"
 #include "platform/tablehost/CGlobalUnits.h"
@@ -50,6 +53,24 @@ int KeyOfSdl(const SDL_Keysym& key)
     if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12)
         return TablehostKeys::F1 + (key.sym - SDLK_F1);
     return 0;   // characters arrive as text input
+}
+
+// The resident memory of this process in kB (VmRSS), -1 when it cannot be read.
+long ResidentKb()
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (f == nullptr)
+        return -1;
+    long kb = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) {
+            kb = std::strtol(line + 6, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(f);
+    return kb;
 }
 
 } // namespace
@@ -324,6 +345,7 @@ void TablehostFrame::DeliverServerMessages()
         if (m_dialog == nullptr || m_dialog->IsCloseRequested())
             break;
         m_dialog->SetMeGold(m_server->PlayerGold());
+        ++m_messagesIn;
         m_trace.Record(m_clock->NowMs(), false, m.sub, m.data.data(), m.data.size());
         // A payload beyond what a game message can carry is cut to that size.
         WORD size = m.data.size() > 0xffff ? WORD(0xffff) : static_cast<WORD>(m.data.size());
@@ -336,6 +358,7 @@ void TablehostFrame::DeliverServerMessages()
 void TablehostFrame::SendGameMessage(WORD mainCmd, WORD sub, const void* data, WORD size)
 {
     m_trace.Record(m_clock->NowMs(), true, sub, data, size);
+    ++m_messagesOut;
     if (mainCmd != MDM_GF_GAME || !m_server)
         return;
     m_server->OnClientMessage(sub, static_cast<const uint8_t*>(data), size);
@@ -377,6 +400,7 @@ bool TablehostFrame::Frame()
     m_top.logic();
     Draw();
     SdlSound::Instance().Update();
+    ReportMemoryWhenDue();
     if (shotStep != nullptr && !Screenshot(shotStep->text))
         m_exitCode = 1;
     bool keepGoing = !IsEnding();
@@ -397,9 +421,58 @@ int TablehostFrame::Run()
                                                                                   : "the time is up";
         std::printf("run ended at %llu ms of the clock: %s\n", static_cast<unsigned long long>(m_lastFrameMs), reason);
     }
+    if (m_options.reportBooks)
+        ReportBooks();
     if (!m_options.screenshotPath.empty() && !Screenshot(m_options.screenshotPath))
         m_exitCode = 1;
     return m_exitCode;
+}
+
+void TablehostFrame::ReportMemoryWhenDue()
+{
+    if (m_options.reportMemorySeconds <= 0)
+        return;
+    const uint64_t period = static_cast<uint64_t>(m_options.reportMemorySeconds) * 1000;
+    if (m_nextMemoryReportMs == 0)
+        m_nextMemoryReportMs = period;
+    if (m_clock->NowMs() < m_nextMemoryReportMs)
+        return;
+    std::printf("memory: %llu ms, %llu frames, rss %ld kB\n", static_cast<unsigned long long>(m_clock->NowMs()),
+                static_cast<unsigned long long>(m_clock->FrameCount() + 1), ResidentKb());
+    std::fflush(stdout);
+    while (m_nextMemoryReportMs <= m_clock->NowMs())
+        m_nextMemoryReportMs += period;
+}
+
+void TablehostFrame::ReportBooks() const
+{
+    if (!m_server) {
+        std::printf("books: no server\n");
+        return;
+    }
+    // The totals must follow from the bets the server accepted, one by one.
+    const BookTotals books = m_server->Books();
+    int64_t staked = 0;
+    int64_t awarded = 0;
+    int64_t paid = 0;
+    for (const BetEntry& bet : m_server->Bets()) {
+        staked += bet.stake;
+        if (bet.won)
+            awarded += bet.prize;
+        if (bet.claimed)
+            paid += bet.prize;
+    }
+    const bool balanced = books.Balanced() && books.staked == staked && books.awarded == awarded &&
+                          books.paid == paid && books.balance == m_server->PlayerGold();
+    std::printf("books: frames=%llu bets=%zu messages=%llu (in %llu, out %llu) start=%lld staked=%lld "
+                "awarded=%lld paid=%lld balance=%lld balanced=%s\n",
+                static_cast<unsigned long long>(m_clock->FrameCount()), m_server->Bets().size(),
+                static_cast<unsigned long long>(m_messagesIn + m_messagesOut),
+                static_cast<unsigned long long>(m_messagesIn), static_cast<unsigned long long>(m_messagesOut),
+                static_cast<long long>(books.startGold), static_cast<long long>(books.staked),
+                static_cast<long long>(books.awarded), static_cast<long long>(books.paid),
+                static_cast<long long>(books.balance), balanced ? "yes" : "no");
+    std::fflush(stdout);
 }
 
 bool TablehostFrame::Screenshot(const std::string& path)

@@ -83,6 +83,9 @@ private:
     void DeliverServerMessages();
     void Draw();
     bool TimeIsUp() const;
+    // --report-memory and --report-books.
+    void ReportMemoryWhenDue();
+    void ReportBooks() const;
 
     TablehostOptions m_options;
     std::unique_ptr<FrameClock> m_clock;
@@ -105,4 +108,7 @@ private:
     int m_exitCode = 0;
     uint64_t m_lastFrameMs = 0;
     bool m_badOption = false;
+    uint64_t m_messagesIn = 0;     // game messages delivered to the dialog
+    uint64_t m_messagesOut = 0;    // game messages the client sent
+    uint64_t m_nextMemoryReportMs = 0;
 };

@@ -167,6 +167,11 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
         } else if (name == "--fps") {
             ok = intValue(1, 1000, v);
             o.fps = static_cast<int>(v);
+        } else if (name == "--report-books") {
+            ok = flag(o.reportBooks);
+        } else if (name == "--report-memory") {
+            ok = intValue(1, 2147483647LL, v);
+            o.reportMemorySeconds = static_cast<int>(v);
         } else {
             error = "unknown option '" + args[i] + "'";
             ok = false;
@@ -216,5 +221,7 @@ std::string TablehostOptions::Usage(const std::string& program)
            "  --script PATH       input lines: click X Y, move X Y, type TEXT, key NAME, wait MS,\n"
            "                      screenshot PATH\n"
            "  --trace PATH        one line per game message: <clock ms> send|recv sub=<n> size=<n> <hex>\n"
+           "  --report-memory S   every S seconds of the clock: memory: <ms> ms, <n> frames, rss <kB> kB\n"
+           "  --report-books      at the end: the server's books in one line (books: ... balanced=yes|no)\n"
            "  --help              this text\n";
 }

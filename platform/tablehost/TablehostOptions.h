@@ -23,6 +23,8 @@ struct TablehostOptions {
     uint32_t seed = 1;               // seed of the simulated server
     bool seedGiven = false;
     int fps = 0;                     // frames per second of the clock; 0: 60 in a window, 30 headless
+    bool reportBooks = false;        // print the server's books in one line at the end of the run
+    int reportMemorySeconds = 0;     // print the resident memory every this many seconds of the clock; 0: never
     bool help = false;
 
     // Frames per second actually used.

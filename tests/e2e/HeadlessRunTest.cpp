@@ -177,3 +177,30 @@ TEST(MissingData, AnEmptyDataDirIsNamedButTheClientStillRuns)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Reports, MemoryEveryPeriodOfTheClockAndTheBooksAtTheEnd)
+{
+    RunResult r = RunProgram("--headless --fps 2 --seconds 130 --room-kind 2 --report-memory 60 --report-books");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::smatch m;
+    std::vector<std::string> at;
+    const std::regex memory("memory: (\\d+) ms, (\\d+) frames, rss (\\d+) kB");
+    for (std::sregex_iterator it(r.output.begin(), r.output.end(), memory), end; it != end; ++it) {
+        at.push_back((*it)[1].str() + "/" + (*it)[2].str());
+        EXPECT_GT(std::stol((*it)[3].str()), 0);
+    }
+    EXPECT_EQ(at, (std::vector<std::string>{"60000/121", "120000/241"})) << r.output;
+    ASSERT_TRUE(std::regex_search(r.output, m,
+                                  std::regex("books: frames=(\\d+) bets=0 messages=(\\d+) \\(in (\\d+), out (\\d+)\\) "
+                                             "start=1000000 staked=0 awarded=0 paid=0 balance=1000000 balanced=yes\n")))
+        << r.output;
+    EXPECT_EQ(m[1].str(), "261");
+    EXPECT_EQ(std::stol(m[2].str()), std::stol(m[3].str()) + std::stol(m[4].str()));
+    EXPECT_GT(std::stol(m[4].str()), 0);   // the client asked for its lottery
+    // Printed after the end of the run.
+    EXPECT_LT(r.output.find("run ended at"), r.output.find("books:"));
+}
+
+} // namespace

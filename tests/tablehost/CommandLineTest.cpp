@@ -69,6 +69,28 @@ TEST(CommandLine, BadOptionsAreRefusedWithAReason)
     }
 }
 
+TEST(CommandLine, TheReportOptionsAreReadAndChecked)
+{
+    TablehostOptions o;
+    std::string error;
+    ASSERT_EQ(TablehostOptions::Parse(std::vector<std::string>{}, o, error), Result::Ok);
+    EXPECT_FALSE(o.reportBooks);
+    EXPECT_EQ(o.reportMemorySeconds, 0);
+    ASSERT_EQ(TablehostOptions::Parse(std::vector<std::string>{"--report-books", "--report-memory", "3600"}, o, error),
+              Result::Ok)
+        << error;
+    EXPECT_TRUE(o.reportBooks);
+    EXPECT_EQ(o.reportMemorySeconds, 3600);
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--report-memory", "0"}, {"--report-memory"}, {"--report-memory", "1h"}, {"--report-books=yes"}}) {
+        EXPECT_EQ(TablehostOptions::Parse(args, o, error), Result::Error) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+    const std::string usage = TablehostOptions::Usage("lottery-client");
+    EXPECT_NE(usage.find("--report-books"), std::string::npos);
+    EXPECT_NE(usage.find("--report-memory"), std::string::npos);
+}
+
 TEST(CommandLine, HelpIsAnswered)
 {
     TablehostOptions o;
