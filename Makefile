@@ -2,6 +2,7 @@
 # make test  - build and run every test, in the optimised and the sanitizer builds
 # make bench - build and run the benchmarks; prints the table and writes bench/RESULTS.md
 # make screenshots - write the README's pictures into docs/ (headless, pinned clock and seed)
+# make fuzz  - build the fuzz targets (clang) and run each for FUZZ_SECONDS (default 60)
 # make soak  - every room for SOAK_HOURS (24) of virtual time at SOAK_FPS (1) with a
 #              random player, in both builds, SOAK_JOBS (4) runs at a time; one line per run
 JOBS ?= $(shell nproc)
@@ -9,7 +10,7 @@ SOAK_HOURS ?= 24
 SOAK_JOBS ?= 4
 SOAK_FPS ?= 1
 
-.PHONY: all deps build run bench test test-default test-asan screenshots soak clean
+.PHONY: all deps build run bench test test-default test-asan screenshots fuzz soak clean
 
 all: build
 
@@ -46,6 +47,11 @@ screenshots: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS) --target lottery-client assets
 	@bash scripts/make-screenshots.sh
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@JOBS=$(JOBS) bash scripts/fuzz.sh
 
 soak: deps
 	cmake --preset default

@@ -10,6 +10,7 @@ packages=(
   libasound2-dev libpng-dev
   fonts-wqy-microhei
   xvfb xauth time
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // COleDateTimeSpan: a difference of two calendar date-times, in whole seconds.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 class COleDateTimeSpan {

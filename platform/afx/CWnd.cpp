@@ -146,7 +146,9 @@ int AfxFireDueTimersAt(uint64_t nowMs)
         }
     }
     int fired = 0;
-    for (auto& [window, id] : due) {
+    for (const auto& entry : due) {
+        CWnd* window = entry.first;
+        const UINT_PTR id = entry.second;
         // Skip a timer killed (or a window destroyed) by an earlier handler of this pass.
         auto& list = timers();
         bool alive = std::any_of(list.begin(), list.end(), [&](const WindowTimer& t) { return t.window == window && t.id == id; });

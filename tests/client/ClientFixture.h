@@ -10,25 +10,9 @@
 #include "client/dialog/CGameClientDlg.h"
 #include "platform/afx/CWnd.h"
 #include "platform/tablehost/CGlobalUnits.h"
-#include "platform/tablehost/IGameChannel.h"
 #include "platform/tablehost/TimerService.h"
 #include "platform/tablehost/render/DataRoot.h"
-
-struct RecordingChannel : IGameChannel {
-    struct Sent {
-        WORD main;
-        WORD sub;
-        std::vector<unsigned char> bytes;
-    };
-    std::vector<Sent> sent;
-    int ready = 0;
-    void SendGameMessage(WORD mainCmd, WORD sub, const void* data, WORD size) override
-    {
-        auto* p = static_cast<const unsigned char*>(data);
-        sent.push_back(Sent{mainCmd, sub, p ? std::vector<unsigned char>(p, p + size) : std::vector<unsigned char>{}});
-    }
-    void SendUserReady(const void*, WORD) override { ++ready; }
-};
+#include "tests/support/RecordingChannel.h"
 
 class ClientFixture : public ::testing::Test {
 protected:

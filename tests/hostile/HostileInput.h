@@ -82,7 +82,8 @@ inline size_t RecordSize(WORD sub)
     }
 }
 
-inline int32_t ExtremeInt(Rng& r)
+template <class R>
+int32_t ExtremeInt(R& r)
 {
     static constexpr int32_t kValues[] = {0,      1,          -1,         2,          5,
                                           6,      9,          10,         11,         20,

@@ -21,6 +21,7 @@
 #include "platform/afx/CWinApp.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/hostile/ClientChecks.h"
+#include "tests/hostile/ClientDriver.h"
 #include "tests/hostile/HostileInput.h"
 #include "tests/support/RecordingGraphics.h"
 #include "view/CZuvGameClientViewPanels.h"
@@ -49,168 +50,11 @@ protected:
     }
     CZuvGameClientView& View() { return dlg->GameView; }
 
-    // One frame as the library draws it: the view, its upper layer, the pop-ups.
-    void Frame()
-    {
-        g.clear();
-        View().logic();
-        View().draw(&g);
-        View().drawExLayer(&g);
-        View().BetListWnd.draw(&g);
-        View().BetListWnd.drawExLayer(&g);
-        View().IssuePicker.draw(&g);
-        View().ResultBox.draw(&g);
-        ++frames;
-        const CBoxWnd* box = View().BetListWnd.BoxWnd;
-        if (View().ViewKind == VIEW_MYGUESS && View().MyBetsCount > 0)
-            ++myGuessRowsDrawn;
-        if (View().BetListWnd.isVisible() && box != nullptr && box->RowCount > 0)
-            ++listRowsDrawn;
-        if (View().OverlayShown && View().HistoryCount > 0)
-            ++historyRowsDrawn;
-    }
-
-    // A bet batch of the lottery on screen: grid cells, digits, a whole pick or
-    // the rows of the bet list placed again, as the last frame left them.
-    void BetBatch(Rng& r)
-    {
-        View().PlayerGold = r.Percent(90) ? 100000000 : hostile::ExtremeInt(r);
-        const uint32_t mode = r.Below(5);
-        View().MultiplyBetFlag = mode == 3 ? 1 : 0;
-        View().ContinueBetFlag = mode == 4 ? 1 : 0;
-        WithViewPanel(View(), View().ViewKind, [&](auto& p, const ViewKindInfo&) {
-            using P = std::remove_reference_t<decltype(p)>;
-            constexpr int tabs = P::kTraits.tabCount;
-            constexpr bool grid = GridPanel<P>;
-            if (mode == 0 && grid) {
-                p.CurrentTab = 0;
-                if constexpr (grid)
-                    for (int i = 0; i < 4; ++i)
-                        p.GridCounts[r.Below(P::kGridRows)][r.Below(6)] = static_cast<int32_t>(1 + r.Below(250));
-            } else if (mode <= 1) {
-                p.CurrentTab = grid ? 1 : 0;
-                for (int i = 0; i < 3; ++i) {
-                    const int d = static_cast<int>(r.Below(10));
-                    p.DigitCounts[d] = static_cast<int32_t>(r.Below(260));
-                    p.Picks[0][d] = 1;
-                }
-            } else if (mode == 2) {
-                p.CurrentTab = static_cast<BYTE>((grid ? 2 : 1) + r.Below(grid ? tabs - 2 : tabs - 1));
-                p.TypedCount = static_cast<int32_t>(r.Below(260));
-                p.PicksReady = 1;
-                for (int i = 0; i < 4; ++i) {
-                    const int d = static_cast<int>(r.Below(10));
-                    p.Picks[r.Below(3)][d] = 1;
-                    p.PickOrder[d] = static_cast<BYTE>(d + 1);
-                }
-            }
-        });
-        if (r.Percent(50)) {
-            dlg->OnBetRequest(0, 0);
-        } else if (mode == 3) {
-            View().OnMultiplyBet();
-        } else if (mode == 4) {
-            View().OnContinueBet();
-        } else {
-            View().OnCommand(IDC_BETOK);
-        }
-        ++batches;
-        if ((View().MultiplyBetFlag || View().ContinueBetFlag) && View().BetQueueCount > 0)
-            ++rebatches;
-    }
-
-    // What the player does between messages, now and then.
-    void PlayerAction(Rng& r)
-    {
-        static constexpr int kCommands[] = {IDC_BETINFO,  IDC_WANGQIHUIGU, IDC_WANFASHUOMING, IDC_CLOSE,
-                                            IDC_PAGEUP,   IDC_PAGEDOWN,    IDC_BEITOU,        IDC_YUTOU,
-                                            IDC_ACCOSEODDS, IDC_REFER,     IDC_ACCEPTPRIZE};
-        switch (r.Below(8)) {
-        case 6: {
-            // A click somewhere on the page: picks, tabs, rows, claim buttons.
-            const int x = static_cast<int>(r.Below(kViewWidth));
-            const int y = static_cast<int>(r.Below(kViewHeight));
-            gui::MouseEvent move(&View(), false, false, false, false, gui::MouseEvent::MOVED, 0, x, y, 0);
-            View().mouseMoved(move);
-            gui::MouseEvent press(&View(), false, false, false, false, gui::MouseEvent::PRESSED,
-                                  gui::MouseEvent::LEFT, x, y, 1);
-            View().mousePressed(press);
-            break;
-        }
-        case 7: {
-            // A later issue chosen in the picker, built from the server's issue.
-            CControlWnd& picker = View().IssuePicker;
-            picker.ShowIssueList();
-            picker.HighlightRow = static_cast<BYTE>(r.Below(CControlWnd::kRowTotal));
-            gui::MouseEvent press(&picker, false, false, false, false, gui::MouseEvent::PRESSED,
-                                  gui::MouseEvent::LEFT, 5, 5, 1);
-            picker.mousePressed(press);
-            View().TakePreBetIssue();
-            break;
-        }
-        case 0: {
-            const int id = r.Pick(kCommands);
-            if (id == IDC_ACCEPTPRIZE)
-                View().ClaimAllowed = 1;
-            View().OnCommand(id);
-            break;
-        }
-        case 1: View().IssuePicker.ShowIssueList(); break;
-        case 2: View().BetListWnd.OnCommand(CScrollWnd::IDC_SCROLL_CLOSE); break;
-        case 3:
-            if (View().BetListWnd.BoxWnd != nullptr && View().BetListWnd.BoxWnd->RowCount > 0)
-                View().BetListWnd.BoxWnd->OnCommand(CBoxWnd::IDC_DEL);
-            break;
-        case 4:
-            // A claim of one row of the page.
-            View().ClaimRow = static_cast<uint8_t>(r.Below(10));
-            View().ClaimAllowed = 1;
-            dlg->OnClaimPrize(0, 0);
-            break;
-        default:
-            now += 1000;
-            TimerService::Instance().Run(now);
-            break;
-        }
-    }
-
-    // The page of the lottery or the my-guesses page with one of its tabs.
-    void ChangePage(Rng& r)
-    {
-        const int page = static_cast<int>(1 + r.Below(7));
-        View().SetViewKind(page);
-        if (page == VIEW_MYGUESS) {
-            if (r.Percent(50))
-                View().OpenMyGuessPage();
-            View().MyBetsTab = static_cast<uint16_t>(r.Below(5));
-        }
-        View().OverlayShown = r.Percent(30) ? 1 : 0;
-    }
-
-    // Whatever the server sent, every request is one of the client's own, of
-    // its size, for a lottery kind 1..5 (the server's data never picks the
-    // command or its shape).
+    void Frame() { hostile::DrawFrame(View(), g, counts); }
     void CheckRequests(const std::string& where)
     {
-        static constexpr std::pair<WORD, size_t> kRequests[] = {
-            {SUB_C_REQUEST_ISSUE, kRequestDate32Size}, {SUB_C_REQUEST_DRAW, kRequestDateSize},
-            {SUB_C_SELECT_LOTTERY, kRequestDateSize},  {SUB_C_BET, kBetMessageSize},
-            {SUB_C_QUERY_MY_BETS, kQueryMessageSize},  {SUB_C_QUERY_HISTORY, kHistoryMessageSize},
-            {SUB_C_CLAIM_PRIZE, kReceiveMessageSize},  {SUB_C_QUERY_ISSUE_BETS, kBeiTouMessageSize}};
-        for (const RecordingChannel::Sent& sent : channel.sent) {
-            EXPECT_EQ(sent.main, MAIN_CMD_GAME) << where;
-            size_t size = 0;
-            for (const auto& [sub, bytes] : kRequests)
-                if (sub == sent.sub)
-                    size = bytes;
-            EXPECT_NE(size, 0u) << where << ": request sub " << sent.sub;
-            EXPECT_EQ(sent.bytes.size(), size) << where << ": request sub " << sent.sub;
-            if (sent.bytes.size() >= 2) {
-                const int kind = sent.bytes[0] | (sent.bytes[1] << 8);
-                EXPECT_TRUE(kind >= 1 && kind <= 5) << where << ": request sub " << sent.sub << " for kind " << kind;
-            }
-        }
-        channel.sent.clear();
+        for (const std::string& bad : hostile::BadRequests(channel))
+            ADD_FAILURE() << where << ": " << bad;
     }
 
     // Feeds `messages` hostile messages from one seed and checks every one.
@@ -220,57 +64,27 @@ protected:
         for (int i = 0; i < messages; ++i) {
             const uint32_t v = r.Below(100);
             if (v < 6)
-                ChangePage(r);
+                hostile::ChangePage(View(), r);
             else if (v < 14)
                 Frame();
             else if (v < 18)
-                BetBatch(r);
+                hostile::BetBatch(*dlg, r, counts);
             else if (v < 23)
-                PlayerAction(r);
+                hostile::PlayerAction(*dlg, r, now);
             CheckRequests("seed " + std::to_string(seed) + " before message " + std::to_string(i));
 
             const WORD sub = hostile::HostileSub(r);
             const size_t size = hostile::HostileSize(r, sub);
             hostile::Fill fill;
             std::vector<BYTE> bytes = hostile::HostilePayload(r, sub, size, &fill);
-            const size_t fixed = hostile::FixedSize(sub);
-            const bool mustReject = !hostile::IsHandled(sub) || (fixed != 0 && size != fixed);
-            // Only a message that may be refused needs the picture before it.
-            const bool mayReject = mustReject || sub == SUB_S_ODDS_TABLE || sub == SUB_S_ISSUE_NUMBER;
-            const Snapshot before = mayReject ? TakeSnapshot(*dlg) : Snapshot{};
-            // The payload in a buffer of exactly its size, so that any read past it is caught.
-            std::unique_ptr<BYTE[]> exact(size ? new BYTE[size] : nullptr);
-            if (size)
-                std::memcpy(exact.get(), bytes.data(), size);
-            const bool accepted = dlg->OnGameMessage(sub, exact.get(), static_cast<WORD>(size));
+            const hostile::Delivery d = hostile::DeliverChecked(*dlg, channel, sub, bytes);
             ++delivered;
-            if (accepted && sub == SUB_S_ODDS_TABLE)
+            if (d.accepted && sub == SUB_S_ODDS_TABLE)
                 ++oddsTaken;
-
-            auto where = [&] {
-                return "seed " + std::to_string(seed) + " message " + std::to_string(i) + ": sub " +
-                       std::to_string(sub) + " size " + std::to_string(size) + " fill " +
-                       std::to_string(static_cast<int>(fill)) + " page " + std::to_string(View().ViewKind) + " tab " +
-                       std::to_string(View().MyBetsTab);
-            };
-            if (mustReject) {
-                EXPECT_FALSE(accepted) << where();
-            }
-            if (!accepted && mayReject) {
-                // Rejected (wrong size, no handler, odds out of range): nothing changed.
-                const std::string diff = Changed(before, *dlg);
-                EXPECT_EQ(diff, "") << where() << ": a rejected message changed what the player sees";
-                EXPECT_TRUE(channel.sent.empty()) << where() << ": a rejected message sent a request";
-            } else if (hostile::RecordSize(sub) != 0 || sub == SUB_S_ISSUE_START || sub == SUB_S_ISSUE_START2 ||
-                       sub == SUB_S_SESSION_TIME || sub == SUB_S_ISSUE_NUMBER) {
-                EXPECT_TRUE(accepted) << where();
-            }
-            if (sub == SUB_S_ISSUE_NUMBER) {
-                EXPECT_EQ(Changed(before, *dlg), "") << where() << ": the issue number showed";
-            }
-            for (const std::string& b : BrokenInvariants(*dlg))
-                ADD_FAILURE() << where() << ": " << b;
-            CheckRequests(where());
+            for (const std::string& b : d.bad)
+                ADD_FAILURE() << "seed " << seed << " message " << i << ": sub " << sub << " size " << size << " fill "
+                              << static_cast<int>(fill) << " page " << View().ViewKind << " tab " << View().MyBetsTab
+                              << ": " << b;
             if (HasFailure())
                 return;
         }
@@ -280,14 +94,8 @@ protected:
     CWinApp app;
     testsupport::RecordingGraphics g{kViewWidth, kViewHeight};
     uint64_t now = 0;
-    int frames = 0;
-    int batches = 0;
+    hostile::DriveCounts counts;
     int delivered = 0;
-    // What the run reached, so that it cannot quietly stop reaching it.
-    int myGuessRowsDrawn = 0;
-    int listRowsDrawn = 0;
-    int historyRowsDrawn = 0;
-    int rebatches = 0;
     int oddsTaken = 0;
 };
 
@@ -314,17 +122,18 @@ TEST_F(HostileMessages, RandomMessagesOnEveryPageKeepTheClientSound)
         }
     }
     // The run met what it was meant to meet.
-    EXPECT_GT(frames, 300);
-    EXPECT_GT(batches, 150);
+    EXPECT_GT(counts.frames, 300);
+    EXPECT_GT(counts.batches, 150);
     EXPECT_EQ(delivered, 7000);
-    EXPECT_GT(myGuessRowsDrawn, 5);
-    EXPECT_GT(listRowsDrawn, 2);
-    EXPECT_GT(historyRowsDrawn, 5);
-    EXPECT_GT(rebatches, 10);
+    EXPECT_GT(counts.myGuessRowsDrawn, 5);
+    EXPECT_GT(counts.listRowsDrawn, 2);
+    EXPECT_GT(counts.historyRowsDrawn, 5);
+    EXPECT_GT(counts.rebatches, 10);
     EXPECT_GT(oddsTaken, 20);
-    std::cout << frames << " frames, " << batches << " batches (" << rebatches << " re-bets), " << delivered
-              << " messages, " << oddsTaken << " odds tables taken; rows drawn: my guesses " << myGuessRowsDrawn
-              << ", bet list " << listRowsDrawn << ", history " << historyRowsDrawn << "\n";
+    std::cout << counts.frames << " frames, " << counts.batches << " batches (" << counts.rebatches << " re-bets), "
+              << delivered << " messages, " << oddsTaken << " odds tables taken; rows drawn: my guesses "
+              << counts.myGuessRowsDrawn << ", bet list " << counts.listRowsDrawn << ", history "
+              << counts.historyRowsDrawn << "\n";
 }
 
 // Every sub-command 0..255 on each page: the handled ones at every size up to
