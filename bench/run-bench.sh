@@ -127,11 +127,16 @@ fi
 client_us=$(bench_field FrameRatio client_us)
 bare_us=$(bench_field FrameRatio bare_us)
 ratio=$(bench_field FrameRatio ratio)
+# The commit measured, read before the table is written over.
+commit=$(git describe --always 2>/dev/null || echo unknown)
+if [ "$commit" != unknown ] && ! git diff --quiet HEAD -- . ':!bench/RESULTS.md' 2>/dev/null; then
+  commit="$commit with changes"
+fi
 {
   echo "# Benchmarks"
   echo
   echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'))," \
-       "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end, commit $(git describe --always --dirty 2>/dev/null || echo unknown)."
+       "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end, commit $commit."
   echo "Made by \`make bench\` (bench/run-bench.sh); times are medians."
   echo
   echo "| what | figure | target |"
