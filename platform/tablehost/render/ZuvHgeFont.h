@@ -56,8 +56,10 @@ public:
 private:
     std::string mFace;
     int mSize;
-    int mFlag1;
-    int mFlag2;
+    // The two style flags the client passes are kept as given; SDL_ttf's
+    // rendering needs neither.
+    [[maybe_unused]] int mFlag1;
+    [[maybe_unused]] int mFlag2;
     bool mBold;
     int mColorIndex;
     gui::Color mColor;
