@@ -165,9 +165,10 @@ public:
     void OnMultiplyBet();
     // Takes the issue chosen in the issue picker into the panel on screen.
     void TakePreBetIssue();
-    // Re-reads PlayerGold from the player's record with the page's rule; a
-    // missing record keeps the last value.
-    void RefreshPlayerGold();
+    // Re-reads PlayerGold from the player's record: with the Chongqing rule of
+    // the confirm button, or the room's balance alone; a missing record keeps
+    // the last value.
+    void RefreshPlayerGold(bool chongQingRule);
     // Lays out bt_BetOK, bt_BeiTou, the issue picker and bt_YuTou for a tab
     // of a six-tab panel; the grid edits in use follow when asked.
     void PlaceTabButtons(int tab, bool withGridEdits);

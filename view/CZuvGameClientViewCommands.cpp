@@ -113,7 +113,7 @@ void CZuvGameClientView::OnCommand(int id)
         break;
     case IDC_BETOK:
         if (!busy) {
-            RefreshPlayerGold();
+            RefreshPlayerGold(ViewKind == VIEW_CHONGQING);
             SendToDialog(WM_PLACE_BETS);
         }
         break;

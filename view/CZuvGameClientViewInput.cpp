@@ -431,10 +431,10 @@ void CZuvGameClientView::ClearBetSelection()
 
 // ---- Re-bets and the issue picker ---------------------------------------------
 
-void CZuvGameClientView::RefreshPlayerGold()
+void CZuvGameClientView::RefreshPlayerGold(bool chongQingRule)
 {
     if (const tagUserData* user = GetUserInfo(GetOwnChairID()))
-        PlayerGold = RoomGold(*user, ViewKind == VIEW_CHONGQING);
+        PlayerGold = RoomGold(*user, chongQingRule);
 }
 
 void CZuvGameClientView::OnContinueBet()
@@ -446,8 +446,7 @@ void CZuvGameClientView::OnContinueBet()
         return;
     // The re-bets read the room's balance on every page: not command 111's
     // Chongqing rule.
-    if (const tagUserData* user = GetUserInfo(GetOwnChairID()))
-        PlayerGold = RoomGold(*user, false);
+    RefreshPlayerGold(false);
     ContinueBetFlag = 1;
     MultiplyBetFlag = 0;
     SendToDialog(WM_PLACE_BETS);
@@ -457,8 +456,7 @@ void CZuvGameClientView::OnMultiplyBet()
 {
     if (ViewKind < VIEW_3DCAI || ViewKind > VIEW_SHANGHAI)
         return;
-    if (const tagUserData* user = GetUserInfo(GetOwnChairID()))
-        PlayerGold = RoomGold(*user, false);
+    RefreshPlayerGold(false);
     MultiplyBetFlag = 1;
     ContinueBetFlag = 0;
     SendToDialog(WM_PLACE_BETS);
