@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/default/lottery-client
 if [ ! -x "$bin" ]; then
-  echo "The client program is not built yet (make build)." >&2
+  echo "The client program is not built yet (make screenshots builds it)." >&2
   exit 1
 fi
 start="2015-01-05 10:00:00"

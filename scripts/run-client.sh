@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/default/lottery-client
 if [ ! -x "$bin" ]; then
-  echo "The client program is not there yet: only the libraries and tests are built." >&2
+  echo "The client program is not built yet (make run builds it)." >&2
   exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
