@@ -100,9 +100,6 @@ bool TablehostFrame::Open(std::string& error)
 {
     if (!m_options.dataDir.empty())
         DataRoot::Set(TablehostOptions::DataRootOf(m_options.dataDir));
-    // The pictures decode on other threads while the display opens; the
-    // first image made waits for them.
-    HgeSdl::Instance()->PrefetchImages("Morvaleth/Image", true);
     if (!m_options.scriptPath.empty()) {
         if (!m_script.Load(m_options.scriptPath, error)) {
             m_badOption = true;
@@ -114,14 +111,23 @@ bool TablehostFrame::Open(std::string& error)
         m_badOption = true;
         return false;
     }
+    // The pictures decode on other threads while the display opens, and the
+    // first image made waits for them. A window's display first asks a child
+    // process which renderer to take, so there the workers start after it:
+    // a process that forks has no other threads at work.
+    if (m_options.headless)
+        HgeSdl::Instance()->PrefetchImages("Morvaleth/Image", true);
     StartupTimes::Scope timing(StartupTimes::Phase::SdlAndFonts);
     m_display = std::make_unique<SdlDisplay>();
     if (!m_display->Open(m_options.headless, "彩票竞猜")) {
+        HgeSdl::Instance()->ReleasePrefetch();
         error = "cannot open the display: " + m_display->Error();
         if (!m_options.headless)
             error += " (run with --headless where there is no screen)";
         return false;
     }
+    if (!m_options.headless)
+        HgeSdl::Instance()->PrefetchImages("Morvaleth/Image", true);
     if (!m_options.headless)
         SDL_StartTextInput();
     // Headless runs make no sound; in a window the sound says itself when there is no device.
