@@ -81,3 +81,15 @@ protected:
         View().NoticeButton->setVisible(false);
     }
 };
+
+// The bet list of the last issue, as the issue-bets reply leaves it.
+inline void ListRows(CScrollWnd& list, int kind, const std::vector<tagBetRow>& rows)
+{
+    list.ListKind = kind;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        list.BetTable[i] = rows[i];
+        list.BetTable[i].nRowNo = static_cast<int32_t>(i);
+    }
+    list.BoxWnd->RowCount = static_cast<int32_t>(rows.size());
+    list.FillBetRows();
+}

@@ -31,20 +31,6 @@ std::string TempPath(const std::string& name)
     return ::testing::TempDir() + "bets_" + std::to_string(getpid()) + "_" + name;
 }
 
-int RunProgram(const std::string& arguments, std::string& output)
-{
-    const std::string command = "'" + kProgram + "' " + kPinnedRunArguments + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return -1;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // One line of the trace: <clock ms> send|recv sub=<n> size=<n> <hex>.
 struct TraceLine {
     bool sent = false;
@@ -118,8 +104,9 @@ TEST(BetHeadlessRun, ABetConfirmedOnThePageIsTakenAndItsSuccessShown)
                "wait 1500\n"
                "screenshot " << after << "\n";
     }
-    std::string output;
-    ASSERT_EQ(RunProgram("--headless --room-kind 1 --script '" + script + "' --trace '" + trace + "'", output), 0) << output;
+    const RunResult run = RunPinned(kProgram, "--headless --room-kind 1 --script '" + script + "' --trace '" + trace + "'");
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     const std::vector<TraceLine> lines = ReadTrace(trace);
     size_t bet = lines.size();

@@ -338,18 +338,6 @@ TEST_F(BetResult, TheOverLimitTextsNameTheLimitOfTheLastBetsClass)
     }
 }
 
-// The bet list of the last issue, as the issue-bets reply leaves it.
-void ListRows(CScrollWnd& list, int kind, const std::vector<tagBetRow>& rows)
-{
-    list.ListKind = kind;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        list.BetTable[i] = rows[i];
-        list.BetTable[i].nRowNo = static_cast<int32_t>(i);
-    }
-    list.BoxWnd->RowCount = static_cast<int32_t>(rows.size());
-    list.FillBetRows();
-}
-
 tagBetRow Row(const char* numbers, int32_t count, WORD type)
 {
     tagBetRow r{};
@@ -360,12 +348,22 @@ tagBetRow Row(const char* numbers, int32_t count, WORD type)
     return r;
 }
 
-std::vector<std::string> ResultLines(CTiShiScollWiew& box)
+// The lines of the result box from line `from` on: those added since it had `from`.
+std::vector<std::string> ResultLines(CTiShiScollWiew& box, size_t from)
 {
     std::vector<std::string> lines;
-    for (size_t i = 0; i < box.ResultTextBox->GetLineCount(); ++i)
+    for (size_t i = from; i < box.ResultTextBox->GetLineCount(); ++i)
         lines.push_back(CStringW(box.ResultTextBox->GetLine(i)).ToGbk().str());
     return lines;
+}
+
+// The text of each row of the bet list, as the result lines name the rows.
+std::vector<std::string> RowLabels(CScrollWnd& list)
+{
+    std::vector<std::string> labels;
+    for (int32_t i = 0; i < list.BoxWnd->RowCount; ++i)
+        labels.push_back(list.GetRowText(i).str());
+    return labels;
 }
 
 // ---- Results of earlier batches ------------------------------------------------
@@ -427,7 +425,8 @@ TEST_F(BetResult, TwoMultipliesInTheBetListGetTheLinesOfTheSecond)
     View().OnMultiplyBet();
     app.m_pMainWnd = nullptr;
     ASSERT_EQ(SentBets().size(), 6u);
-    const std::string labels[] = {list.GetRowText(0).str(), list.GetRowText(1).str(), list.GetRowText(2).str()};
+    const std::vector<std::string> labels = RowLabels(list);
+    ASSERT_EQ(labels.size(), 3u);
     CTiShiScollWiew& box = View().ResultBox;
     box.setVisible(false);
     const size_t before = box.ResultTextBox->GetLineCount();
@@ -441,11 +440,9 @@ TEST_F(BetResult, TwoMultipliesInTheBetListGetTheLinesOfTheSecond)
     EXPECT_FALSE(box.isVisible());
     Reply(3);
     EXPECT_TRUE(box.isVisible());
-    const auto lines = ResultLines(box);
-    ASSERT_EQ(lines.size(), before + 3);
-    EXPECT_EQ(lines[before + 0], "投注" + labels[0] + "40注成功;");
-    EXPECT_EQ(lines[before + 1], "投注" + labels[1] + "20注成功;");
-    EXPECT_EQ(lines[before + 2], "投注" + labels[2] + "60注失败:正在玩游戏;");
+    EXPECT_EQ(ResultLines(box, before), (std::vector<std::string>{"投注" + labels[0] + "40注成功;",
+                                                                   "投注" + labels[1] + "20注成功;",
+                                                                   "投注" + labels[2] + "60注失败:正在玩游戏;"}));
     EXPECT_TRUE(dlg->CodeTexts[5].IsEmpty());
     EXPECT_TRUE(dlg->CodeTexts[1].IsEmpty());
     EXPECT_FALSE(NoticeUp());
@@ -617,7 +614,8 @@ TEST_F(BetResult, ReBetResultsAddOneLineEachAndShowTheBoxWithTheLast)
     ListRows(list, 1, {Row("3,8", 80, BET_TYPE_LIANGMA), Row("5", 10, BET_TYPE_DANZHU), Row("*,5,*", 20, BET_TYPE_DINGWEI)});
     View().MultiplyBetFlag = 1;
     ASSERT_EQ(Place().size(), 3u);
-    const std::string labels[] = {list.GetRowText(0).str(), list.GetRowText(1).str(), list.GetRowText(2).str()};
+    const std::vector<std::string> labels = RowLabels(list);
+    ASSERT_EQ(labels.size(), 3u);
     ASSERT_FALSE(labels[0].empty());
     CTiShiScollWiew& box = View().ResultBox;
     const size_t before = box.ResultTextBox->GetLineCount();
@@ -627,11 +625,9 @@ TEST_F(BetResult, ReBetResultsAddOneLineEachAndShowTheBoxWithTheLast)
     EXPECT_EQ(box.ResultTextBox->GetLineCount(), before + 2);
     Reply(3);
     EXPECT_TRUE(box.isVisible());
-    const auto lines = ResultLines(box);
-    ASSERT_EQ(lines.size(), before + 3);
-    EXPECT_EQ(lines[before + 0], "投注" + labels[0] + "100注失败:超过100注不能再下;");
-    EXPECT_EQ(lines[before + 1], "投注" + labels[1] + "20注成功;");
-    EXPECT_EQ(lines[before + 2], "投注" + labels[2] + "40注失败:正在玩游戏;");
+    EXPECT_EQ(ResultLines(box, before), (std::vector<std::string>{"投注" + labels[0] + "100注失败:超过100注不能再下;",
+                                                                   "投注" + labels[1] + "20注成功;",
+                                                                   "投注" + labels[2] + "40注失败:正在玩游戏;"}));
     EXPECT_EQ(box.ResultTextBox->GetLineColor(before), gui::Color(0x54, 0x35, 0x08, 0xFF));
     EXPECT_EQ(dlg->CodeTexts[5].str(), labels[0] + "100注,");
     EXPECT_EQ(dlg->CodeTexts[3].str(), labels[2] + "40注,");
@@ -661,12 +657,12 @@ TEST_F(BetResult, ReBetLinesByCode)
     const size_t before = box.ResultTextBox->GetLineCount();
     for (int32_t code : {0, 1, 2, 3, 4, 5, 12})
         Reply(code);
-    const auto lines = ResultLines(box);
-    ASSERT_EQ(lines.size(), before + 7);
+    const auto lines = ResultLines(box, before);
+    ASSERT_EQ(lines.size(), 7u);
     const std::string label = list.GetRowText(0).str();
     for (int code = 0; code <= 5; ++code)
-        EXPECT_EQ(lines[before + code], "投注" + label + tails[code]);
-    EXPECT_EQ(lines[before + 6], "");   // an unknown code: an empty line, the row counts as answered
+        EXPECT_EQ(lines[code], "投注" + label + tails[code]);
+    EXPECT_EQ(lines[6], "");   // an unknown code: an empty line, the row counts as answered
     EXPECT_EQ(View().BetQueueIndex, 7);
 }
 

@@ -403,18 +403,6 @@ TEST_F(BetSubmit, PaiLieSanBetsDigitsOnTabZeroAndIgnoresTheReBetFlags)
     EXPECT_EQ(View().BetQueueCount, 0);
 }
 
-// The bet list of the last issue, as the issue-bets reply leaves it.
-void ListRows(CScrollWnd& list, int kind, const std::vector<tagBetRow>& rows)
-{
-    list.ListKind = kind;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        list.BetTable[i] = rows[i];
-        list.BetTable[i].nRowNo = static_cast<int32_t>(i);
-    }
-    list.BoxWnd->RowCount = static_cast<int32_t>(rows.size());
-    list.FillBetRows();
-}
-
 tagBetRow Row(const char* numbers, int32_t count, WORD type, float odds = 2.5f, WORD position = 0,
               WORD attribute = 0)
 {

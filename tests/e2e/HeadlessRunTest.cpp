@@ -26,25 +26,9 @@ std::string TempPath(const std::string& name)
     return ::testing::TempDir() + "e2e_" + std::to_string(getpid()) + "_" + name;
 }
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;   // stdout and stderr
-};
-
 RunResult RunProgram(const std::string& arguments)
 {
-    RunResult r;
-    std::string command = "'" + kProgram + "' " + kPinnedRunArguments + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return r;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        r.output.append(buffer, n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return RunPinned(kProgram, arguments);
 }
 
 // Width and height of a PNG file, or 0 x 0 when it is not one.

@@ -28,25 +28,9 @@ std::string TempPath(const std::string& name)
     return ::testing::TempDir() + "livestate_" + std::to_string(getpid()) + "_" + name;
 }
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
 RunResult RunProgram(const std::string& arguments)
 {
-    RunResult r;
-    const std::string command = "'" + kProgram + "' " + kPinnedRunArguments + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return r;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        r.output.append(buffer, n);
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return RunPinned(kProgram, arguments);
 }
 
 // One line of the trace: <clock ms> send|recv sub=<n> size=<n> <hex>.

@@ -409,7 +409,7 @@ TEST_F(MyGuessRows, PaiLieSanRowsAreThirtyNinePixelsApart)
     EXPECT_EQ(ys, (std::vector<int>{280, 397}));
 }
 
-TEST_F(MyGuessRows, ThePaiLieSanTabShowsAllTenRowsAboveThePagingButtons)
+TEST_F(MyGuessRows, ThePaiLieSanTabsTenthRowEndsAboveThePagingButtons)
 {
     // The texts of the page without rows: gold, tab name, page number.
     SelectTab(4);

@@ -1,17 +1,14 @@
 // Pictures without a translucent pixel are copied rather than blended by the
 // renderer: the drawn pixels are those of blending, and a picture that gains a
 // translucent pixel through a writable lock is blended again.
+#include "tests/render/RenderTestSupport.h"
+
 #include "platform/hge/sdl/HgeSdl.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace {
-
-uint32_t PixelAt(SDL_Surface* surface, int x, int y)
-{
-    return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
-}
 
 // Clears the canvas to grey and draws the 2 x 1 texture at its top left corner.
 void DrawOnGrey(SDL_Renderer* renderer, SDL_Texture* texture)
@@ -27,8 +24,8 @@ void DrawOnGrey(SDL_Renderer* renderer, SDL_Texture* texture)
 TEST(OpaqueCopy, OpaquePicturesAreCopiedAndTranslucentOnesBlended)
 {
     HgeSdl* hge = HgeSdl::Install();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    rendertest::Canvas canvas(4, 4);
+    SDL_Renderer* renderer = canvas.renderer;
     ASSERT_NE(renderer, nullptr);
     HTEXTURE tex = hge->Texture_Create(2, 1);
     DWORD* pixels = hge->Texture_Lock(tex, false);
@@ -43,8 +40,8 @@ TEST(OpaqueCopy, OpaquePicturesAreCopiedAndTranslucentOnesBlended)
     SDL_GetTextureBlendMode(device, &mode);
     EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
     DrawOnGrey(renderer, device);
-    EXPECT_EQ(PixelAt(surface, 0, 0), 0xFFFF0000u);
-    EXPECT_EQ(PixelAt(surface, 1, 0), 0xFF0000FFu);
+    EXPECT_EQ(canvas.Pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(canvas.Pixel(1, 0), 0xFF0000FFu);
 
     // A translucent pixel written later: blended again, the opaque one unchanged.
     pixels = hge->Texture_Lock(tex, false);
@@ -55,13 +52,11 @@ TEST(OpaqueCopy, OpaquePicturesAreCopiedAndTranslucentOnesBlended)
     SDL_GetTextureBlendMode(device, &mode);
     EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
     DrawOnGrey(renderer, device);
-    EXPECT_EQ(PixelAt(surface, 0, 0), 0xFFFF0000u);
-    EXPECT_EQ(PixelAt(surface, 1, 0), 0xFF808080u);  // the grey shows through
+    EXPECT_EQ(canvas.Pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(canvas.Pixel(1, 0), 0xFF808080u);  // the grey shows through
 
     hge->DropDeviceTextures();
     hge->Texture_Free(tex);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -262,7 +262,7 @@ TEST(TextCacheTest, LeastRecentlyUsedTextsGoWhenThePixelBudgetIsFull)
     cache.SetPixelBudget(TextCache::kDefaultPixelBudget);
 }
 
-TEST(TextCacheTest, NewTextsForeverStayWithinTheBudgetOfAtMostEightMebibytes)
+TEST(TextCacheTest, ALongRunOfNewTextsStaysWithinTheBudgetOfAtMostEightMebibytes)
 {
     // What a long run meets: every issue brings new winner lines and amounts.
     if (!FontInstalled())

@@ -22,19 +22,6 @@ namespace
     {
         return c.r == r && c.g == g && c.b == b && c.a == a;
     }
-
-    // A software renderer for uploads; its SDL textures go with it.
-    struct SoftRenderer
-    {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-        ~SoftRenderer()
-        {
-            HgeSdl::Instance()->DropDeviceTextures();
-            SDL_DestroyRenderer(renderer);
-            SDL_FreeSurface(surface);
-        }
-    };
 }
 
 class ZuvHgeImageTest : public ::testing::Test
@@ -185,8 +172,8 @@ TEST_F(ZuvHgeImageTest, ImagesOfOneFileShareOneDecodeEachWithItsOwnObject)
     EXPECT_TRUE(SameColor(b.getPixel(0, 0), 0, 0, 0, 0));
     EXPECT_TRUE(SameColor(raw.getPixel(0, 0), 255, 0, 255, 255));
 
-    // One SDL texture, uploaded once, for both.
-    SoftRenderer soft;
+    // One SDL texture, uploaded once, for both; the canvas's textures go with it.
+    rendertest::Canvas soft(8, 8);
     unsigned long uploads = hge->UploadCount();
     SDL_Texture* device = hge->GetSdlTexture(a.getTexture(), soft.renderer);
     ASSERT_NE(device, nullptr);
@@ -265,7 +252,7 @@ TEST_F(ZuvHgeImageTest, FilePixelsAreKeptOnceOnceTheSdlTextureHoldsThem)
     px[0] = 0xFFFF00FFu;
     ASSERT_TRUE(rendertest::WritePng(dir.File("Image/once.png"), 40, 10, px.data()));
     HgeSdl* hge = HgeSdl::Instance();
-    SoftRenderer soft;
+    rendertest::Canvas soft(8, 8);   // a software renderer for uploads
     SDL_Renderer* renderer = soft.renderer;
     const size_t bytes = 40 * 10 * 4;
     {
