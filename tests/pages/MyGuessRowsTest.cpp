@@ -91,7 +91,7 @@ protected:
         view->DrawMyGuessPage(&g);
         return g;
     }
-    static int RowY(int i, int /*tab*/) { return 280 + i * 39; }   // on every tab
+    static int RowY(int i) { return 280 + i * 39; }   // on every tab
 
     // The anchor a text was drawn at, for the alignment it was given.
     struct Placed {
@@ -175,7 +175,7 @@ TEST_F(MyGuessRows, BetTextOfEachPlayAndLayout)
         row.wPosition = c.position;
         row.wAttribute = c.attribute;
         Draw();
-        const int y = RowY(1, c.tab);
+        const int y = RowY(1);
         std::vector<std::string> expected;
         for (const Line& line : c.lines) {
             ExpectText(line.text, line.x, y + line.dy, line.alignment);
@@ -192,7 +192,7 @@ TEST_F(MyGuessRows, LongPaiLieSanNumbersStayOnOneLine)
         SCOPED_TRACE(numbers);
         Record(0, 4, 1, numbers);
         Draw();
-        ExpectText(numbers, 342, RowY(0, 4), 1);
+        ExpectText(numbers, 342, RowY(0), 1);
         EXPECT_EQ(BetColumnTexts(), (std::vector<std::string>{numbers, "单码"}));
         const DrawCall* c = g.findText(numbers);
         ASSERT_NE(c, nullptr);
@@ -215,7 +215,7 @@ TEST_F(MyGuessRows, TimeIssueCountOddsAndAmountColumns)
         row.fOdds = 1.957f;
         row.nAmount = -120000;
         Draw();
-        const int y = RowY(2, tab);
+        const int y = RowY(2);
         ExpectText("12-19 08:30:15", 22, y, 0);
         ExpectText("20261219042", issueX[tab], y, 0);
         ExpectText("37", 486, y, 1);
@@ -262,7 +262,7 @@ TEST_F(MyGuessRows, DrawnDigitsAreBallsOfTheirLayout)
             if (call.image == ball)
                 balls.push_back(call);
         ASSERT_EQ(balls.size(), c.digits.size());
-        const int y = RowY(3, c.tab);
+        const int y = RowY(3);
         for (size_t k = 0; k < balls.size(); ++k) {
             EXPECT_EQ(balls[k].x, c.x0 + c.step * static_cast<int>(k));
             EXPECT_EQ(balls[k].y, y + c.dy);
@@ -297,7 +297,7 @@ TEST_F(MyGuessRows, OutcomeAndClaimColumnsByState)
     for (int tab : {1, 4}) {
         SCOPED_TRACE(tab);
         const int i = 4;
-        const int y = RowY(i, tab);
+        const int y = RowY(i);
 
         // Not drawn yet.
         tagMyBetRow& row = Record(i, tab);
