@@ -498,6 +498,38 @@ TEST_F(BetResult, AfterATabChangeTheGridsLateResultsShowNothingAndKeepTheNewSele
     EXPECT_EQ(p.PickOrder[3], 4);
 }
 
+TEST_F(BetResult, AWholePickResultArrivingOnAnotherLotterysPageIsSetAside)
+{
+    // A 3D DingWei pick sent; its result comes while the Shanghai page shows
+    // its LiangMa tab, a whole pick too: the same path, another page.
+    Page(1);
+    C3DCaiZirpa& p3d = View().Panel3D;
+    p3d.CurrentTab = 3;
+    p3d.TypedCount = 2;
+    p3d.PicksReady = 1;
+    p3d.Picks[0][1] = p3d.Picks[1][2] = p3d.Picks[2][3] = 1;
+    ASSERT_EQ(Place().size(), 1u);
+
+    Page(4);
+    CShangHaiCaiZirpa& sh = View().PanelShangHai;
+    sh.CurrentTab = 2;
+    sh.Picks[0][3] = sh.Picks[0][6] = 1;
+    sh.PickOrder[3] = 4;
+    sh.PickOrder[6] = 7;
+    sh.TypedCount = 2;
+    sh.PicksReady = 1;
+    ASSERT_EQ(betting::PathOnScreen(View()), betting::BetPath::Whole);
+
+    EXPECT_TRUE(Reply(0));
+    EXPECT_FALSE(NoticeUp());
+    EXPECT_TRUE(View().NoticeText.IsEmpty());
+    EXPECT_EQ(sh.Picks[0][3], 1);
+    EXPECT_EQ(sh.PickOrder[6], 7);
+    EXPECT_EQ(sh.TypedCount, 2);
+    EXPECT_EQ(p3d.Picks[0][1], 1);
+    EXPECT_EQ(dlg->RepliesDue, 0);
+}
+
 TEST_F(BetResult, ACallThatSendsNothingLeavesTheBatchInFlightItsResults)
 {
     Page(1);
