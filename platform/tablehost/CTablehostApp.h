@@ -2,7 +2,8 @@
 // (a window, or offscreen with --headless), takes the game dialog from
 // CreateClientDialog, connects it to the built-in game server and calls the
 // dialog's hooks; Run is the frame loop; ExitInstance destroys the dialog after
-// the loop has returned and gives the exit code.
+// the loop has returned and gives the exit code. Destroyed with the run still
+// open (the process is ending inside exit()), it tears nothing down.
 #pragma once
 
 #include <memory>
