@@ -77,6 +77,31 @@ std::string RendererChoice::GlRendererOf(SDL_Renderer* renderer)
 
 std::string RendererChoice::ProbeAcceleratedRenderer(int timeoutMs)
 {
+    // The child: the same accelerated renderer the window would get, asked
+    // for its rasteriser.
+    return AskChild(
+        [](int fd) {
+            std::string name;
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+                SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+                SDL_Renderer* renderer =
+                    window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+                if (renderer)
+                    name = GlRendererOf(renderer);
+            }
+            size_t written = 0;
+            while (written < name.size()) {
+                const ssize_t n = write(fd, name.data() + written, name.size() - written);
+                if (n <= 0)
+                    break;
+                written += static_cast<size_t>(n);
+            }
+        },
+        timeoutMs);
+}
+
+std::string RendererChoice::AskChild(const std::function<void(int fd)>& answer, int timeoutMs)
+{
     int fds[2];
     if (pipe(fds) != 0)
         return std::string();
@@ -87,24 +112,10 @@ std::string RendererChoice::ProbeAcceleratedRenderer(int timeoutMs)
         return std::string();
     }
     if (child == 0) {
-        // The child: the same accelerated renderer the window would get, asked
-        // for its rasteriser. It leaves at once, without running the parent's
-        // exit handlers.
+        // The child leaves once it has answered, without running the
+        // parent's exit handlers.
         close(fds[0]);
-        std::string name;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
-            SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-            if (renderer)
-                name = GlRendererOf(renderer);
-        }
-        size_t written = 0;
-        while (written < name.size()) {
-            const ssize_t n = write(fds[1], name.data() + written, name.size() - written);
-            if (n <= 0)
-                break;
-            written += static_cast<size_t>(n);
-        }
+        answer(fds[1]);
         _exit(0);
     }
 
