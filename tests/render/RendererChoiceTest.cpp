@@ -1,21 +1,28 @@
 // The choice of a window's renderer: SDL's accelerated renderer unless it runs
 // on a software rasteriser, what the user set kept. As a function of the
 // rasteriser's name and the environment, and through real windows on a
-// virtual X server when Xvfb is installed.
+// virtual X server when Xvfb is installed. The probe's child, replaced by
+// one that misbehaves, through the probe's own machinery.
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/afx/CWnd.h"
 #include "platform/tablehost/render/RendererChoice.h"
 #include "platform/tablehost/render/SdlDisplay.h"
 
@@ -68,6 +75,153 @@ TEST(RendererChoiceTest, NotAnOpenGlRendererHasNoRasteriserName)
     EXPECT_EQ(RendererChoice::GlRendererOf(nullptr), "");
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+// A probe's child that misbehaves. Besides its answer it tells the test the
+// processes it is or starts, through a pipe of the test's own.
+class ProbeChild : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(pipe2(side, O_CLOEXEC), 0); }
+
+    void TearDown() override
+    {
+        for (pid_t pid : strays)
+            if (pid > 0)
+                kill(pid, SIGKILL);
+        close(side[0]);
+        close(side[1]);
+    }
+
+    // In the child: one process id for the test.
+    void Tell(pid_t pid) const
+    {
+        if (write(side[1], &pid, sizeof pid) != sizeof pid)
+            _exit(3);
+    }
+
+    // In the test: the next process id the child told, -1 when none came.
+    pid_t Heard() const
+    {
+        pid_t pid = -1;
+        pollfd pfd{side[0], POLLIN, 0};
+        if (poll(&pfd, 1, 5000) != 1 || read(side[0], &pid, sizeof pid) != sizeof pid)
+            return -1;
+        return pid;
+    }
+
+    static double SecondsSince(uint64_t startMs) { return static_cast<double>(AfxTickCountMs() - startMs) / 1000.0; }
+
+    // Reaps a child of the test within 5 s; false if it could not.
+    static bool ReapedWithin5s(pid_t pid)
+    {
+        for (int i = 0; i < 500; ++i) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid)
+                return true;
+            usleep(10000);
+        }
+        return false;
+    }
+
+    int side[2]{-1, -1};
+    std::vector<pid_t> strays;  // killed at the end of the test
+};
+
+TEST_F(ProbeChild, OneThatTricklesIsCutOffAtTheDeadlineAndReaped)
+{
+    const uint64_t start = AfxTickCountMs();
+    const std::string answer = RendererChoice::AskChild(
+        [this](int fd) {
+            Tell(getpid());
+            for (int i = 0; i < 200; ++i) {  // one byte every 100 ms for 20 s
+                if (write(fd, "x", 1) != 1)
+                    return;
+                usleep(100000);
+            }
+        },
+        300);
+    const double seconds = SecondsSince(start);
+    EXPECT_EQ(answer, "") << "an answer cut off is no answer";
+    EXPECT_GE(seconds, 0.29) << "the deadline is kept, not cut short";
+    EXPECT_LT(seconds, 3.0) << "each byte must not stretch the deadline";
+    const pid_t child = Heard();
+    ASSERT_GT(child, 0);
+    errno = 0;
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), -1) << "the child killed is reaped";
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(ProbeChild, AProgramItStartsDoesNotHoldTheAnswerBack)
+{
+    const uint64_t start = AfxTickCountMs();
+    const std::string answer = RendererChoice::AskChild(
+        [this](int fd) {
+            // As a launcher that a library starts: a program that outlives the
+            // child, started with the child's descriptors.
+            const pid_t program = fork();
+            if (program == 0) {
+                const int null = open("/dev/null", O_RDWR);
+                dup2(null, STDOUT_FILENO);
+                dup2(null, STDERR_FILENO);
+                execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            Tell(program);
+            if (write(fd, "llvmpipe", 8) != 8)
+                _exit(3);
+        },
+        5000);
+    const double seconds = SecondsSince(start);
+    const pid_t program = Heard();
+    strays.push_back(program);
+    ASSERT_GT(program, 0);
+    std::string running;
+    std::ifstream(std::string("/proc/") + std::to_string(program) + "/comm") >> running;
+    ASSERT_EQ(running, "sleep") << "the program the child started is still running";
+    EXPECT_EQ(answer, "llvmpipe");
+    EXPECT_LT(seconds, 2.5) << "the answer is in once the child has left";
+}
+
+TEST_F(ProbeChild, OneKilledThatCannotBeReapedIsLeftBehind)
+{
+    // A child that a tracer holds: once killed it is a zombie only the tracer
+    // sees, and its parent cannot reap it until the tracer lets it go.
+    const uint64_t start = AfxTickCountMs();
+    const std::string answer = RendererChoice::AskChild(
+        [this](int fd) {
+            const pid_t self = getpid();
+            int ready[2];
+            if (pipe(ready) != 0)
+                _exit(3);
+            const pid_t tracer = fork();
+            if (tracer == 0) {
+                close(fd);
+                const char seized = ptrace(PTRACE_SEIZE, self, nullptr, nullptr) == 0 ? 'y' : 'n';
+                if (write(ready[1], &seized, 1) != 1)
+                    _exit(3);
+                sleep(30);
+                _exit(0);
+            }
+            char seized = 'n';
+            if (read(ready[0], &seized, 1) != 1)
+                seized = 'n';
+            Tell(tracer);
+            Tell(seized == 'y' ? self : -1);
+            pause();  // and never answers
+        },
+        300);
+    const double seconds = SecondsSince(start);
+    const pid_t tracer = Heard();
+    const pid_t child = Heard();
+    strays.push_back(tracer);
+    ASSERT_GT(tracer, 0);
+    if (child <= 0)
+        GTEST_SKIP() << "a process cannot trace another here";
+    EXPECT_EQ(answer, "");
+    EXPECT_LT(seconds, 3.0) << "the probe gives up on a child it cannot reap";
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the child was left to its tracer";
+    // Once the tracer is gone the child is the test's to reap.
+    kill(tracer, SIGKILL);
+    EXPECT_TRUE(ReapedWithin5s(child));
 }
 
 // A virtual X server for the test's windows; Xvfb missing skips the test.

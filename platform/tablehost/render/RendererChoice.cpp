@@ -9,12 +9,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/afx/CWnd.h"
+
 namespace
 {
+    // How long a child killed for its lateness is waited for.
+    constexpr uint64_t kReapKilledChildMs = 1000;
+
     bool IsSet(const char* value)
     {
         return value != nullptr && *value != '\0';
@@ -77,8 +83,35 @@ std::string RendererChoice::GlRendererOf(SDL_Renderer* renderer)
 
 std::string RendererChoice::ProbeAcceleratedRenderer(int timeoutMs)
 {
+    // The child: the same accelerated renderer the window would get, asked
+    // for its rasteriser.
+    return AskChild(
+        [](int fd) {
+            std::string name;
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+                SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+                SDL_Renderer* renderer =
+                    window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+                if (renderer)
+                    name = GlRendererOf(renderer);
+            }
+            size_t written = 0;
+            while (written < name.size()) {
+                const ssize_t n = write(fd, name.data() + written, name.size() - written);
+                if (n <= 0)
+                    break;
+                written += static_cast<size_t>(n);
+            }
+        },
+        timeoutMs);
+}
+
+std::string RendererChoice::AskChild(const std::function<void(int fd)>& answer, int timeoutMs)
+{
+    // Close-on-exec: a program the child starts (a launcher its libraries
+    // run) must not keep the pipe open after the child has left.
     int fds[2];
-    if (pipe(fds) != 0)
+    if (pipe2(fds, O_CLOEXEC) != 0)
         return std::string();
     const pid_t child = fork();
     if (child < 0) {
@@ -87,50 +120,52 @@ std::string RendererChoice::ProbeAcceleratedRenderer(int timeoutMs)
         return std::string();
     }
     if (child == 0) {
-        // The child: the same accelerated renderer the window would get, asked
-        // for its rasteriser. It leaves at once, without running the parent's
-        // exit handlers.
+        // The child leaves once it has answered, without running the
+        // parent's exit handlers.
         close(fds[0]);
-        std::string name;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
-            SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-            if (renderer)
-                name = GlRendererOf(renderer);
-        }
-        size_t written = 0;
-        while (written < name.size()) {
-            const ssize_t n = write(fds[1], name.data() + written, name.size() - written);
-            if (n <= 0)
-                break;
-            written += static_cast<size_t>(n);
-        }
+        answer(fds[1]);
         _exit(0);
     }
 
     close(fds[1]);
+    // One deadline for the whole answer: a child that writes a little at a
+    // time does not win more time with each piece.
+    const uint64_t deadline = AfxTickCountMs() + static_cast<uint64_t>(std::max(timeoutMs, 0));
     std::string name;
     char buffer[256];
-    bool done = false;
-    while (!done) {
+    bool answered = false;
+    while (!answered) {
+        const uint64_t now = AfxTickCountMs();
+        const int left = now < deadline ? static_cast<int>(deadline - now) : 0;
         pollfd pfd{fds[0], POLLIN, 0};
-        const int ready = poll(&pfd, 1, timeoutMs);
+        const int ready = left > 0 ? poll(&pfd, 1, left) : 0;
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0) {
-            // No answer in time: the child is stopped and nothing is known.
-            kill(child, SIGKILL);
-            name.clear();
+        if (ready <= 0)
             break;
-        }
         const ssize_t n = read(fds[0], buffer, sizeof buffer);
         if (n > 0 && name.size() < 4096)
             name.append(buffer, static_cast<size_t>(n));
         else if (n <= 0 && !(n < 0 && errno == EINTR))
-            done = true;
+            answered = true;
     }
     close(fds[0]);
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    if (answered) {
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return name;
     }
-    return name;
+    // No answer in time: the child is stopped and nothing is known. A child
+    // killed is reaped at once unless something holds it (a tracer does);
+    // then it is left rather than waited for without end.
+    kill(child, SIGKILL);
+    const uint64_t reapBy = AfxTickCountMs() + kReapKilledChildMs;
+    for (;;) {
+        const pid_t reaped = waitpid(child, nullptr, WNOHANG);
+        if (reaped == child || (reaped < 0 && errno != EINTR) || AfxTickCountMs() >= reapBy)
+            break;
+        if (reaped == 0)
+            usleep(5000);
+    }
+    return std::string();
 }

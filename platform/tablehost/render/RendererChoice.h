@@ -8,6 +8,7 @@
 // SDL_FRAMEBUFFER_ACCELERATION that the user set is kept as it is.
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct SDL_Renderer;
@@ -46,6 +47,14 @@ public:
     // in a short-lived child process: a software rasteriser, once loaded,
     // stays resident (some 60 MiB), so the client itself never loads one it
     // will not use. Call it before SDL's video is started in this process.
-    // Empty when the child cannot tell within timeoutMs.
+    // Empty when the child has not told it all within timeoutMs.
     static std::string ProbeAcceleratedRenderer(int timeoutMs = 5000);
+
+    // The probe's own machinery, for any answer a child can give: answer runs
+    // in a forked child and writes to fd, the write end of a pipe; the child
+    // leaves when it returns. What the child wrote when it closes the pipe;
+    // empty when it has not within timeoutMs of the call, however it trickles,
+    // and the child is then killed and waited for a short while, not forever.
+    // The pipe is closed on exec: programs the child starts do not hold it.
+    static std::string AskChild(const std::function<void(int fd)>& answer, int timeoutMs);
 };
