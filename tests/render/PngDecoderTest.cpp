@@ -1,6 +1,6 @@
 // PNG files of every kind read exactly as SDL2_image reads them: the common
-// kind by the direct decoder, the rest by SDL2_image itself; and the folder
-// decoded ahead on worker threads.
+// kind by the direct decoder, the rest by SDL2_image itself; the files named
+// decoded ahead on worker threads; a decode that runs out of memory.
 #include "tests/render/RenderTestSupport.h"
 
 #include "platform/hge/sdl/HgeSdl.h"
@@ -175,23 +175,27 @@ TEST_F(PngDecoderTest, DamagedOrForeignFilesAreNotDecodedHere)
     EXPECT_NE(PngDecoder::Decode(dir.File("Image/whole.png")).pixels, nullptr);
 }
 
-TEST_F(PngDecoderTest, FolderDecodedAheadServesTheLoadsAndUnusedFilesGoOnRelease)
+TEST_F(PngDecoderTest, NamesDecodedAheadServeTheLoadsAndUnusedFilesGoOnRelease)
 {
     std::vector<uint32_t> px = {0xFFFF00FFu, 0xFF102030u};
     ASSERT_TRUE(rendertest::WritePng(dir.File("Image/a.png"), 2, 1, px.data()));
     ASSERT_TRUE(rendertest::WritePng(dir.File("Image/b.png"), 2, 1, px.data()));
     ASSERT_TRUE(rendertest::WritePng(dir.File("Image/Sub/c.png"), 2, 1, px.data()));
-    std::ofstream(dir.File("Image/notes.txt")) << "not a picture";
+    // In the folder but not named: never read.
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/unnamed.png"), 2, 1, px.data()));
     // Left to SDL2_image, which is read on the GUI thread only.
     ASSERT_TRUE(WriteKind(dir.File("Image/palette.png"), {"palette", PNG_COLOR_TYPE_PALETTE, 8, false, false, false}));
+    const std::vector<std::string> names = {"Morvaleth/Image/a.png", "Morvaleth/Image/b.png",
+                                            "Morvaleth\\Image\\Sub\\c.png", "Morvaleth/Image/palette.png",
+                                            "Morvaleth/Image/a.png", "Morvaleth/Image/not-there.png"};
     HgeSdl* hge = HgeSdl::Instance();
     const unsigned long decodes = hge->DecodeCount();
 
-    hge->PrefetchImages("Morvaleth/Image", true);
+    hge->PrefetchImages(names, true);
     {
         ZuvHgeImage a("Morvaleth/Image/a.png", true);
-        ZuvHgeImage c("Morvaleth\\Image\\Sub\\c.png", true);
-        EXPECT_EQ(hge->DecodeCount(), decodes + 3); // the three common ones ahead, none again
+        ZuvHgeImage c("Morvaleth/Image/Sub/c.png", true);
+        EXPECT_EQ(hge->DecodeCount(), decodes + 3); // the three common ones ahead (a once), none again
         EXPECT_EQ(a.getPixel(0, 0).a, 0);           // keyed
         EXPECT_EQ(c.getPixel(1, 0).r, 0x10);
         ZuvHgeImage palette("Morvaleth/Image/palette.png", true);
@@ -206,7 +210,7 @@ TEST_F(PngDecoderTest, FolderDecodedAheadServesTheLoadsAndUnusedFilesGoOnRelease
     }
 
     // Released without a single load: the workers are waited for, nothing stays.
-    hge->PrefetchImages("Morvaleth/Image", true);
+    hge->PrefetchImages(names, true);
     hge->ReleasePrefetch();
     ZuvHgeImage a("Morvaleth/Image/a.png", true);
     EXPECT_EQ(hge->DecodeCount(), decodes + 9);
