@@ -6,11 +6,13 @@
 #include "platform/hge/sdl/HgeSdl.h"
 #include "platform/hge/sdl/PngDecoder.h"
 #include "platform/tablehost/render/DataRoot.h"
+#include "platform/tablehost/render/MissingImageReport.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <vector>
@@ -214,4 +216,68 @@ TEST_F(PngDecoderTest, NamesDecodedAheadServeTheLoadsAndUnusedFilesGoOnRelease)
     hge->ReleasePrefetch();
     ZuvHgeImage a("Morvaleth/Image/a.png", true);
     EXPECT_EQ(hge->DecodeCount(), decodes + 9);
+}
+
+// A picture that does not fit in the memory left: the decoder throws and lets
+// go of the file; the load of the image becomes the placeholder with the one
+// warning of an unreadable file, whether the file was decoded ahead on a
+// worker or by the load itself, and the next load reads the file again.
+TEST_F(PngDecoderTest, DecodeOutOfMemoryIsThatImagesFailedLoad)
+{
+    std::vector<uint32_t> px = {0xFFFF00FFu, 0xFF102030u};
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/direct.png"), 2, 1, px.data()));
+    PngDecoder::InjectAllocationFailure(dir.File("Image/direct.png"));
+    EXPECT_THROW(PngDecoder::Decode(dir.File("Image/direct.png")), std::bad_alloc);
+    EXPECT_NE(PngDecoder::Decode(dir.File("Image/direct.png")).pixels, nullptr);
+
+    HgeSdl* hge = HgeSdl::Instance();
+    const struct
+    {
+        const char* file;
+        bool ahead;
+    } cases[] = {{"Image/on-a-worker.png", true}, {"Image/by-the-load.png", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string name = std::string("Morvaleth/") + c.file;
+        ASSERT_TRUE(rendertest::WritePng(dir.File(c.file), 2, 1, px.data()));
+        PngDecoder::InjectAllocationFailure(dir.File(c.file));
+        if (c.ahead)
+            hge->PrefetchImages({name}, true);
+        testing::internal::CaptureStderr();
+        {
+            ZuvHgeImage failed(name, true);
+            EXPECT_TRUE(failed.IsPlaceholder());
+            EXPECT_EQ(failed.getWidth(), ZuvHgeImage::kPlaceholderWidth);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, MissingImageReport::WarningOf(name));
+        hge->ReleasePrefetch();
+
+        ZuvHgeImage later(name, true);
+        EXPECT_FALSE(later.IsPlaceholder());
+        EXPECT_EQ(later.getPixel(1, 0).r, 0x10);
+    }
+}
+
+// The pixels of a file that went once the SDL texture held them are decoded
+// again for a lock; out of memory then, the lock fails as for a file that is
+// gone, and a later lock decodes them.
+TEST_F(PngDecoderTest, DecodeAgainOutOfMemoryFailsTheLockOnly)
+{
+    std::vector<uint32_t> px = {0xFFFF00FFu, 0xFF102030u};
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/again.png"), 2, 1, px.data()));
+    HgeSdl* hge = HgeSdl::Instance();
+    rendertest::Canvas soft(8, 8);
+    ZuvHgeImage image("Morvaleth/Image/again.png", true);
+    ASSERT_NE(hge->GetSdlTexture(image.getTexture(), soft.renderer), nullptr);
+    ASSERT_EQ(hge->CpuPixelBytes(), 0u); // the CPU copy went
+
+    PngDecoder::InjectAllocationFailure(dir.File("Image/again.png"));
+    EXPECT_EQ(hge->Texture_Lock(image.getTexture(), true), nullptr);
+    EXPECT_FALSE(hge->IsLocked(image.getTexture()));
+    const DWORD* pixels = hge->Texture_Lock(image.getTexture(), true);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels[0], 0u); // keyed, as the file's pixels were
+    EXPECT_EQ(pixels[1], 0xFF102030u);
+    hge->Texture_Unlock(image.getTexture());
 }
