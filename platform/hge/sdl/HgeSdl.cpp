@@ -203,8 +203,8 @@ std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool col
             KeyColor(*pixels);
         return pixels;
     } catch (...) {
-        // Out of memory for the picture, or any other fault of a decoder:
-        // the file is not read, as a damaged one is not.
+        // No memory for the picture, or any other fault of a decoder: the
+        // file gives no pixels, as a damaged one gives none.
         if (failed)
             *failed = true;
         return nullptr;
@@ -215,9 +215,8 @@ struct HgeSdl::Prefetch
 {
     bool colorKey = true;
     std::vector<std::string> paths;
-    // One slot per path, each written by one worker.
-    std::vector<std::shared_ptr<Pixels>> results;
-    std::unique_ptr<bool[]> failed; // the decode of that path failed
+    std::vector<std::shared_ptr<Pixels>> results; // one slot per path, each written by one worker
+    std::unique_ptr<bool[]> failed;               // the same: the decode of that path threw
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
 
