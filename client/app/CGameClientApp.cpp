@@ -14,3 +14,8 @@ CTablehostDlg* CGameClientApp::CreateClientDialog()
 {
     return new (std::nothrow) CGameClientDlg();
 }
+
+std::vector<std::string> CGameClientApp::StartupImages() const
+{
+    return CGameClientDlg::StartupImages();
+}

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "client/dialog/COldTablehostView.h"
 #include "platform/afx/CString.h"
@@ -41,6 +43,10 @@ public:
     void OnEventUserLeave(tagUserData* user, WORD chair, bool lookon) override;
     void OnEventUserStatus(tagUserData* user, WORD chair, bool lookon) override;
     bool CheckValidAddress() override;
+
+    // The image files (as the code names them) that the set-up loads, in the
+    // order it first loads them: the frame decodes them ahead.
+    static const std::vector<std::string>& StartupImages();
 
     // ---- Members ----
     int32_t BetLimitClass = 0;     // ceiling class of the last bet sent

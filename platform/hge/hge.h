@@ -67,7 +67,8 @@ public:
         return Texture_Load(filename);
     }
     // Turns magenta (255, 0, 255, any alpha) transparent black in the whole
-    // texture, done once per set of shared pixels. False when the back-end
+    // texture, done once per set of shared pixels and again once a writable
+    // lock may have written magenta since. False when the back-end
     // does not do it or the texture cannot be changed now (unknown or
     // locked): the caller then does it through a lock.
     virtual bool Texture_ApplyColorKey(HTEXTURE tex)

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/afx/CWinApp.h"
 #include "platform/tablehost/TablehostOptions.h"
@@ -25,6 +27,9 @@ public:
 
     // The one operation the frame adds: the game dialog (null when it cannot be made).
     virtual CTablehostDlg* CreateClientDialog();
+    // The image files that the dialog's set-up loads, for the frame to decode
+    // ahead (none by default).
+    virtual std::vector<std::string> StartupImages() const;
 
     // The command line, set before AfxWinMain.
     void SetOptions(const TablehostOptions& options) { m_options = options; }

@@ -111,12 +111,12 @@ bool TablehostFrame::Open(std::string& error)
         m_badOption = true;
         return false;
     }
-    // The pictures decode on other threads while the display opens, and the
-    // first image made waits for them. A window's display first asks a child
+    // The set-up's pictures decode on other threads while the display opens,
+    // and the first image made waits for them. A window's display first asks a child
     // process which renderer to take, so there the workers start after it:
     // a process that forks has no other threads at work.
     if (m_options.headless)
-        HgeSdl::Instance()->PrefetchImages("Morvaleth/Image", true);
+        HgeSdl::Instance()->PrefetchImages(m_startupImages, true);
     StartupTimes::Scope timing(StartupTimes::Phase::SdlAndFonts);
     m_display = std::make_unique<SdlDisplay>();
     if (!m_display->Open(m_options.headless, "彩票竞猜")) {
@@ -127,7 +127,7 @@ bool TablehostFrame::Open(std::string& error)
         return false;
     }
     if (!m_options.headless)
-        HgeSdl::Instance()->PrefetchImages("Morvaleth/Image", true);
+        HgeSdl::Instance()->PrefetchImages(m_startupImages, true);
     if (!m_options.headless)
         SDL_StartTextInput();
     // Headless runs make no sound; in a window the sound says itself when there is no device.

@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/afx/AfxTypes.h"
 #include "platform/tablehost/FrameClock.h"
@@ -38,6 +40,9 @@ public:
     TablehostFrame(const TablehostFrame&) = delete;
     TablehostFrame& operator=(const TablehostFrame&) = delete;
 
+    // The image files (as the code names them) that the dialog's set-up will
+    // load; Open decodes them ahead on other threads. Set before Open.
+    void SetStartupImages(std::vector<std::string> names) { m_startupImages = std::move(names); }
     // The data root, the display, the script and the trace; false with a reason.
     bool Open(std::string& error);
     // Connects the dialog and calls its hooks in order (CreateChatView,
@@ -90,6 +95,7 @@ private:
     void ReportBooks() const;
 
     TablehostOptions m_options;
+    std::vector<std::string> m_startupImages;
     std::unique_ptr<FrameClock> m_clock;
     std::unique_ptr<SdlDisplay> m_display;
     TablehostDesktop m_top;

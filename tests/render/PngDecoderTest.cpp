@@ -1,16 +1,18 @@
 // PNG files of every kind read exactly as SDL2_image reads them: the common
-// kind by the direct decoder, the rest by SDL2_image itself; and the folder
-// decoded ahead on worker threads.
+// kind by the direct decoder, the rest by SDL2_image itself; the files named
+// decoded ahead on worker threads; a decode that runs out of memory.
 #include "tests/render/RenderTestSupport.h"
 
 #include "platform/hge/sdl/HgeSdl.h"
 #include "platform/hge/sdl/PngDecoder.h"
 #include "platform/tablehost/render/DataRoot.h"
+#include "platform/tablehost/render/MissingImageReport.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <vector>
@@ -175,23 +177,27 @@ TEST_F(PngDecoderTest, DamagedOrForeignFilesAreNotDecodedHere)
     EXPECT_NE(PngDecoder::Decode(dir.File("Image/whole.png")).pixels, nullptr);
 }
 
-TEST_F(PngDecoderTest, FolderDecodedAheadServesTheLoadsAndUnusedFilesGoOnRelease)
+TEST_F(PngDecoderTest, NamesDecodedAheadServeTheLoadsAndUnusedFilesGoOnRelease)
 {
     std::vector<uint32_t> px = {0xFFFF00FFu, 0xFF102030u};
     ASSERT_TRUE(rendertest::WritePng(dir.File("Image/a.png"), 2, 1, px.data()));
     ASSERT_TRUE(rendertest::WritePng(dir.File("Image/b.png"), 2, 1, px.data()));
     ASSERT_TRUE(rendertest::WritePng(dir.File("Image/Sub/c.png"), 2, 1, px.data()));
-    std::ofstream(dir.File("Image/notes.txt")) << "not a picture";
+    // In the folder but not named: never read.
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/unnamed.png"), 2, 1, px.data()));
     // Left to SDL2_image, which is read on the GUI thread only.
     ASSERT_TRUE(WriteKind(dir.File("Image/palette.png"), {"palette", PNG_COLOR_TYPE_PALETTE, 8, false, false, false}));
+    const std::vector<std::string> names = {"Morvaleth/Image/a.png", "Morvaleth/Image/b.png",
+                                            "Morvaleth\\Image\\Sub\\c.png", "Morvaleth/Image/palette.png",
+                                            "Morvaleth/Image/a.png", "Morvaleth/Image/not-there.png"};
     HgeSdl* hge = HgeSdl::Instance();
     const unsigned long decodes = hge->DecodeCount();
 
-    hge->PrefetchImages("Morvaleth/Image", true);
+    hge->PrefetchImages(names, true);
     {
         ZuvHgeImage a("Morvaleth/Image/a.png", true);
-        ZuvHgeImage c("Morvaleth\\Image\\Sub\\c.png", true);
-        EXPECT_EQ(hge->DecodeCount(), decodes + 3); // the three common ones ahead, none again
+        ZuvHgeImage c("Morvaleth/Image/Sub/c.png", true);
+        EXPECT_EQ(hge->DecodeCount(), decodes + 3); // the three common ones ahead (a once), none again
         EXPECT_EQ(a.getPixel(0, 0).a, 0);           // keyed
         EXPECT_EQ(c.getPixel(1, 0).r, 0x10);
         ZuvHgeImage palette("Morvaleth/Image/palette.png", true);
@@ -206,8 +212,72 @@ TEST_F(PngDecoderTest, FolderDecodedAheadServesTheLoadsAndUnusedFilesGoOnRelease
     }
 
     // Released without a single load: the workers are waited for, nothing stays.
-    hge->PrefetchImages("Morvaleth/Image", true);
+    hge->PrefetchImages(names, true);
     hge->ReleasePrefetch();
     ZuvHgeImage a("Morvaleth/Image/a.png", true);
     EXPECT_EQ(hge->DecodeCount(), decodes + 9);
+}
+
+// A picture that does not fit in the memory left: the decoder throws and lets
+// go of the file; the load of the image becomes the placeholder with the one
+// warning of an unreadable file, whether the file was decoded ahead on a
+// worker or by the load itself, and the next load reads the file again.
+TEST_F(PngDecoderTest, DecodeOutOfMemoryIsThatImagesFailedLoad)
+{
+    std::vector<uint32_t> px = {0xFFFF00FFu, 0xFF102030u};
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/direct.png"), 2, 1, px.data()));
+    PngDecoder::InjectAllocationFailure(dir.File("Image/direct.png"));
+    EXPECT_THROW(PngDecoder::Decode(dir.File("Image/direct.png")), std::bad_alloc);
+    EXPECT_NE(PngDecoder::Decode(dir.File("Image/direct.png")).pixels, nullptr);
+
+    HgeSdl* hge = HgeSdl::Instance();
+    const struct
+    {
+        const char* file;
+        bool ahead;
+    } cases[] = {{"Image/on-a-worker.png", true}, {"Image/by-the-load.png", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string name = std::string("Morvaleth/") + c.file;
+        ASSERT_TRUE(rendertest::WritePng(dir.File(c.file), 2, 1, px.data()));
+        PngDecoder::InjectAllocationFailure(dir.File(c.file));
+        if (c.ahead)
+            hge->PrefetchImages({name}, true);
+        testing::internal::CaptureStderr();
+        {
+            ZuvHgeImage failed(name, true);
+            EXPECT_TRUE(failed.IsPlaceholder());
+            EXPECT_EQ(failed.getWidth(), ZuvHgeImage::kPlaceholderWidth);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, MissingImageReport::WarningOf(name));
+        hge->ReleasePrefetch();
+
+        ZuvHgeImage later(name, true);
+        EXPECT_FALSE(later.IsPlaceholder());
+        EXPECT_EQ(later.getPixel(1, 0).r, 0x10);
+    }
+}
+
+// The pixels of a file that went once the SDL texture held them are decoded
+// again for a lock; out of memory then, the lock fails as for a file that is
+// gone, and a later lock decodes them.
+TEST_F(PngDecoderTest, DecodeAgainOutOfMemoryFailsTheLockOnly)
+{
+    std::vector<uint32_t> px = {0xFFFF00FFu, 0xFF102030u};
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/again.png"), 2, 1, px.data()));
+    HgeSdl* hge = HgeSdl::Instance();
+    rendertest::Canvas soft(8, 8);
+    ZuvHgeImage image("Morvaleth/Image/again.png", true);
+    ASSERT_NE(hge->GetSdlTexture(image.getTexture(), soft.renderer), nullptr);
+    ASSERT_EQ(hge->CpuPixelBytes(), 0u); // the CPU copy went
+
+    PngDecoder::InjectAllocationFailure(dir.File("Image/again.png"));
+    EXPECT_EQ(hge->Texture_Lock(image.getTexture(), true), nullptr);
+    EXPECT_FALSE(hge->IsLocked(image.getTexture()));
+    const DWORD* pixels = hge->Texture_Lock(image.getTexture(), true);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels[0], 0u); // keyed, as the file's pixels were
+    EXPECT_EQ(pixels[1], 0xFF102030u);
+    hge->Texture_Unlock(image.getTexture());
 }

@@ -246,6 +246,64 @@ TEST_F(ZuvHgeImageTest, ColourKeyOnTheBackEndMatchesTheImageRules)
     EXPECT_TRUE(SameColor(raw2.getPixel(0, 0), 255, 0, 255, 255));
 }
 
+// A colour key after a write keys what was written: a texture made empty, a
+// file's only image and an image that shared its file's keyed pixels, each
+// written through the image and through a writable lock. Images of the file
+// that nobody wrote keep sharing its keyed pixels.
+TEST_F(ZuvHgeImageTest, ColourKeyAgainAfterAWriteTurnsTheWrittenMagentaTransparent)
+{
+    std::vector<uint32_t> px = {0xFFFF00FFu, 0xFF102030u};
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/rekey.png"), 2, 1, px.data()));
+    HgeSdl* hge = HgeSdl::Install();
+    const struct
+    {
+        const char* name;
+        bool throughLock; // else putPixel
+    } writes[] = {{"putPixel", false}, {"writable lock", true}};
+    const auto writeMagenta = [&](gui::HGEImage& image, bool throughLock) {
+        if (!throughLock) {
+            image.putPixel(1, 0, gui::Color(255, 0, 255, 255));
+            return;
+        }
+        DWORD* p = hge->Texture_Lock(image.getTexture(), false);
+        ASSERT_NE(p, nullptr);
+        p[1] = 0x80FF00FFu;
+        hge->Texture_Unlock(image.getTexture());
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.name);
+        {
+            SCOPED_TRACE("made empty");
+            gui::HGEImage made(hge->Texture_Create(2, 1), true);
+            made.convertToDisplayFormat();
+            writeMagenta(made, write.throughLock);
+            made.convertToDisplayFormat();
+            EXPECT_TRUE(SameColor(made.getPixel(1, 0), 0, 0, 0, 0));
+        }
+        {
+            SCOPED_TRACE("the file's only image");
+            ZuvHgeImage alone("Morvaleth/Image/rekey.png", true);
+            writeMagenta(alone, write.throughLock);
+            alone.convertToDisplayFormat();
+            EXPECT_TRUE(SameColor(alone.getPixel(0, 0), 0, 0, 0, 0));
+            EXPECT_TRUE(SameColor(alone.getPixel(1, 0), 0, 0, 0, 0));
+        }
+        {
+            SCOPED_TRACE("one of the file's shared images");
+            ZuvHgeImage written("Morvaleth/Image/rekey.png", true);
+            ZuvHgeImage other("Morvaleth/Image/rekey.png", true);
+            writeMagenta(written, write.throughLock);
+            written.convertToDisplayFormat();
+            EXPECT_TRUE(SameColor(written.getPixel(1, 0), 0, 0, 0, 0));
+            EXPECT_TRUE(SameColor(other.getPixel(1, 0), 0x10, 0x20, 0x30, 255));
+            ZuvHgeImage third("Morvaleth/Image/rekey.png", true);
+            other.convertToDisplayFormat();
+            EXPECT_TRUE(hge->SharePixels(other.getTexture(), third.getTexture()));
+            EXPECT_FALSE(hge->SharePixels(written.getTexture(), third.getTexture()));
+        }
+    }
+}
+
 TEST_F(ZuvHgeImageTest, FilePixelsAreKeptOnceOnceTheSdlTextureHoldsThem)
 {
     std::vector<uint32_t> px(40 * 10, 0xFF336699u);

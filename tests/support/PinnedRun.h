@@ -5,7 +5,9 @@
 // may still override the seed.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -16,6 +18,7 @@ inline constexpr const char kPinnedRunArguments[] = "--start-time '2015-01-05 10
 struct RunResult {
     int exitCode = -1;    // -1: it did not start, or it did not exit by itself
     std::string output;   // stdout and stderr
+    long peakKb = -1;     // peak resident memory of the program (RunPinnedMeasured only)
 };
 
 // Runs `program` through the shell with the pinned arguments, then `arguments`.
@@ -32,5 +35,42 @@ inline RunResult RunPinned(const std::string& program, const std::string& argume
         r.output.append(buffer, n);
     const int status = pclose(pipe);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// RunPinned, and the peak resident memory of the program (the shell that
+// starts it becomes the program, so the one process waited for is the run).
+inline RunResult RunPinnedMeasured(const std::string& program, const std::string& arguments)
+{
+    RunResult r;
+    const std::string command = "exec '" + program + "' " + kPinnedRunArguments + " " + arguments + " 2>&1";
+    int out[2];
+    if (pipe(out) != 0)
+        return r;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(out[0]);
+        close(out[1]);
+        return r;
+    }
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        r.output.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.peakKb = usage.ru_maxrss;
     return r;
 }

@@ -8,9 +8,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstring>
-#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -184,24 +182,33 @@ void HgeSdl::MakeOwn(Texture& texture)
     texture.pixels = std::move(own);
 }
 
-std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool colorKey, bool sdlImageToo)
+std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool colorKey, bool sdlImageToo,
+                                               bool* failed)
 {
-    std::shared_ptr<Pixels> pixels;
-    PngDecoder::Picture picture = PngDecoder::Decode(path);
-    if (picture.pixels) {
-        pixels = std::make_shared<Pixels>();
-        pixels->width = picture.width;
-        pixels->height = picture.height;
-        pixels->data = std::move(picture.pixels);
-    } else if (!sdlImageToo) {
+    try {
+        std::shared_ptr<Pixels> pixels;
+        PngDecoder::Picture picture = PngDecoder::Decode(path);
+        if (picture.pixels) {
+            pixels = std::make_shared<Pixels>();
+            pixels->width = picture.width;
+            pixels->height = picture.height;
+            pixels->data = std::move(picture.pixels);
+        } else if (!sdlImageToo) {
+            return nullptr;
+        } else if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(loaded, SDL_FreeSurface);
+            pixels = PixelsOfSurface(surface.get());
+        }
+        if (pixels && colorKey)
+            KeyColor(*pixels);
+        return pixels;
+    } catch (...) {
+        // No memory for the picture, or any other fault of a decoder: the
+        // file gives no pixels, as a damaged one gives none.
+        if (failed)
+            *failed = true;
         return nullptr;
-    } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-        pixels = PixelsOfSurface(surface);
-        SDL_FreeSurface(surface);
     }
-    if (pixels && colorKey)
-        KeyColor(*pixels);
-    return pixels;
 }
 
 struct HgeSdl::Prefetch
@@ -209,6 +216,7 @@ struct HgeSdl::Prefetch
     bool colorKey = true;
     std::vector<std::string> paths;
     std::vector<std::shared_ptr<Pixels>> results; // one slot per path, each written by one worker
+    std::unique_ptr<bool[]> failed;               // the same: the decode of that path threw
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
 
@@ -216,32 +224,26 @@ struct HgeSdl::Prefetch
     {
         // SDL2_image is not for other threads: files it must read wait for their load.
         for (size_t i = next++; i < paths.size(); i = next++)
-            results[i] = Decode(paths[i], colorKey, false);
+            results[i] = Decode(paths[i], colorKey, false, &failed[i]);
     }
 };
 
-void HgeSdl::PrefetchImages(const std::string& folder, bool colorKey)
+void HgeSdl::PrefetchImages(const std::vector<std::string>& names, bool colorKey)
 {
     ReleasePrefetch();
-    const std::filesystem::path root = DataRoot::Resolve(folder);
     auto prefetch = std::make_unique<Prefetch>();
     prefetch->colorKey = colorKey;
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        std::string extension = it->path().extension().string();
-        std::transform(extension.begin(), extension.end(), extension.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (extension != ".png" || !it->is_regular_file(error))
-            continue;
-        // The key the loads will use: the folder's name as the code spells it.
-        std::string path = DataRoot::Resolve(folder + "/" + it->path().lexically_relative(root).generic_string());
-        if (mFiles.find(FileKey(path, colorKey)) == mFiles.end())
+    std::set<std::string> seen;
+    for (const std::string& name : names) {
+        // The key the loads will use.
+        std::string path = DataRoot::Resolve(name);
+        if (mFiles.find(FileKey(path, colorKey)) == mFiles.end() && seen.insert(path).second)
             prefetch->paths.push_back(std::move(path));
     }
     if (prefetch->paths.empty())
         return;
     prefetch->results.resize(prefetch->paths.size());
+    prefetch->failed = std::make_unique<bool[]>(prefetch->paths.size());
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t count = std::min({cores, size_t{4}, prefetch->paths.size()});
     for (size_t i = 0; i < count; ++i)
@@ -257,6 +259,8 @@ void HgeSdl::FinishPrefetch()
         worker.join();
     for (size_t i = 0; i < mPrefetch->paths.size(); ++i) {
         std::shared_ptr<Pixels>& pixels = mPrefetch->results[i];
+        if (mPrefetch->failed[i])
+            mFailedAhead.insert(FileKey(mPrefetch->paths[i], mPrefetch->colorKey));
         if (!pixels)
             continue; // the load reads it, or says it cannot
         ++mDecodes;
@@ -274,6 +278,7 @@ void HgeSdl::ReleasePrefetch()
     for (std::shared_ptr<Pixels>& pixels : mPrefetched)
         Drop(pixels);
     mPrefetched.clear();
+    mFailedAhead.clear();
 }
 
 HTEXTURE HgeSdl::Texture_LoadShared(const char* filename, bool colorKey)
@@ -289,6 +294,9 @@ HTEXTURE HgeSdl::Texture_LoadShared(const char* filename, bool colorKey)
             return Add(std::move(pixels));
         mFiles.erase(found);
     }
+    // A decode ahead that failed is this load's failure; a later load tries anew.
+    if (mFailedAhead.erase(FileKey(path, colorKey)) != 0)
+        return 0;
     std::shared_ptr<Pixels> pixels = Decode(path, colorKey, true);
     if (!pixels)
         return 0;
@@ -395,8 +403,11 @@ DWORD* HgeSdl::Texture_Lock(HTEXTURE tex, bool bReadOnly, int left, int top, int
         return nullptr;
     if (!Restore(*texture->pixels))
         return nullptr;
-    if (!bReadOnly)
+    if (!bReadOnly) {
         MakeOwn(*texture);
+        // What the lock writes may be magenta again: the next colour key keys anew.
+        texture->pixels->colorKeyed = false;
+    }
     texture->locked = true;
     texture->writable = !bReadOnly;
     ++texture->pixels->locks;

@@ -23,6 +23,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,13 +55,15 @@ public:
                         int height = 0) override;
     void Texture_Unlock(HTEXTURE tex) override;
 
-    // Decodes every PNG file under the folder (named as the code names it,
-    // e.g. "Morvaleth/Image") on worker threads, with the colour key applied
-    // or not, so that Texture_LoadShared finds those files decoded. The next
-    // Texture_LoadShared or ReleasePrefetch waits for the workers first; the
-    // decoded files are held until ReleasePrefetch lets go of those that no
-    // texture took. Nothing but these two calls touches the workers' results.
-    void PrefetchImages(const std::string& folder, bool colorKey);
+    // Decodes the image files of those names (as the code spells them,
+    // "Morvaleth/Image/...") on worker threads, with the colour key applied
+    // or not, so that Texture_LoadShared finds those files decoded; no other
+    // file is read. The next Texture_LoadShared or ReleasePrefetch waits for
+    // the workers first; the decoded files are held until ReleasePrefetch
+    // lets go of those that no texture took. A file whose decode failed (no
+    // memory for it, a fault of the decoder) fails its next load, until
+    // ReleasePrefetch. Nothing but these two calls touches the workers' results.
+    void PrefetchImages(const std::vector<std::string>& names, bool colorKey);
     void ReleasePrefetch();
 
     // A texture of an SDL surface (converted to ARGB8888); 0 for null.
@@ -100,7 +103,7 @@ private:
         SDL_Texture* device = nullptr;
         SDL_Renderer* owner = nullptr;
         bool changed = true;
-        bool colorKeyed = false;
+        bool colorKeyed = false; // magenta made transparent, and not written since
         int locks = 0; // textures that have these pixels locked
         // The file these pixels are listed under for sharing; empty: unlisted.
         std::string file;
@@ -118,8 +121,11 @@ private:
     static std::shared_ptr<Pixels> PixelsOfSurface(SDL_Surface* surface);
     // Pixels of an image file (colour keyed if asked), decoded by PngDecoder
     // or else, with sdlImageToo (GUI thread only), by SDL2_image; null when
-    // none of them reads it. Without sdlImageToo safe on any thread.
-    static std::shared_ptr<Pixels> Decode(const std::string& path, bool colorKey, bool sdlImageToo);
+    // none of them reads it. Throws nothing: a decode that throws (no memory
+    // for the picture) gives null and sets *failed. Without sdlImageToo safe
+    // on any thread.
+    static std::shared_ptr<Pixels> Decode(const std::string& path, bool colorKey, bool sdlImageToo,
+                                          bool* failed = nullptr);
     struct Prefetch;
     // Waits for the prefetch workers and lists what they decoded.
     void FinishPrefetch();
@@ -144,6 +150,7 @@ private:
     std::map<FileKey, std::weak_ptr<Pixels>> mFiles;
     std::unique_ptr<Prefetch> mPrefetch;
     std::vector<std::shared_ptr<Pixels>> mPrefetched; // held until ReleasePrefetch
+    std::set<FileKey> mFailedAhead;                    // decodes ahead that failed, until ReleasePrefetch
     HTEXTURE mNextHandle = 1;
     unsigned long mUploads = 0;
     unsigned long mDecodes = 0;

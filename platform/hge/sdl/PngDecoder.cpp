@@ -2,7 +2,11 @@
 
 #include <SDL_endian.h>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <new>
 #include <png.h>
+#include <set>
 #include <vector>
 
 namespace
@@ -13,6 +17,36 @@ namespace
     }
 
     void QuietWarning(png_structp, png_const_charp) {}
+
+    struct CloseFile
+    {
+        void operator()(FILE* file) const { std::fclose(file); }
+    };
+
+    // libpng's read structures, destroyed however Decode leaves (an
+    // allocation of the pixels may throw).
+    struct ReadStructs
+    {
+        png_structp png = nullptr;
+        png_infop info = nullptr;
+        ReadStructs() = default;
+        ReadStructs(const ReadStructs&) = delete;
+        ReadStructs& operator=(const ReadStructs&) = delete;
+        ~ReadStructs() { png_destroy_read_struct(&png, &info, nullptr); }
+    };
+
+    std::mutex gInjectedMutex;
+    std::multiset<std::string> gInjected; // files whose next decode fails to allocate
+
+    bool TakeInjectedFailure(const std::string& path)
+    {
+        std::lock_guard<std::mutex> lock(gInjectedMutex);
+        auto found = gInjected.find(path);
+        if (found == gInjected.end())
+            return false;
+        gInjected.erase(found);
+        return true;
+    }
 
     struct Header
     {
@@ -53,48 +87,52 @@ namespace
     }
 }
 
+void PngDecoder::InjectAllocationFailure(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(gInjectedMutex);
+    gInjected.insert(path);
+}
+
 PngDecoder::Picture PngDecoder::Decode(const std::string& path)
 {
     Picture picture;
     if (SDL_BYTEORDER != SDL_LIL_ENDIAN)
         return picture;
-    FILE* file = std::fopen(path.c_str(), "rb");
+    std::unique_ptr<FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return picture;
     unsigned char signature[8];
-    if (std::fread(signature, 1, sizeof signature, file) != sizeof signature || png_sig_cmp(signature, 0, 8) != 0) {
-        std::fclose(file);
+    if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature ||
+        png_sig_cmp(signature, 0, 8) != 0)
         return picture;
-    }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        std::fclose(file);
+    ReadStructs read;
+    read.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
+    read.info = read.png ? png_create_info_struct(read.png) : nullptr;
+    if (!read.info)
         return picture;
-    }
-    png_set_sig_bytes(png, 8);
+    png_set_sig_bytes(read.png, 8);
 
     Header header;
-    const bool common = ReadHeader(png, info, file, &header) && header.depth == 8 && !header.transparency &&
+    const bool common = ReadHeader(read.png, read.info, file.get(), &header) && header.depth == 8 &&
+                        !header.transparency &&
                         (header.type == PNG_COLOR_TYPE_RGB || header.type == PNG_COLOR_TYPE_RGBA) &&
                         header.width > 0 && header.height > 0 && header.width <= kMaxSide &&
                         header.height <= kMaxSide;
     if (common) {
         const size_t width = header.width;
         const size_t height = header.height;
+        if (TakeInjectedFailure(path))
+            throw std::bad_alloc();
         // Not filled: the decoder writes every row.
         auto pixels = std::make_unique_for_overwrite<DWORD[]>(width * height);
         std::vector<png_bytep> rows(height);
         for (size_t y = 0; y < height; ++y)
             rows[y] = reinterpret_cast<png_bytep>(pixels.get() + y * width);
-        if (ReadRows(png, info, header.type == PNG_COLOR_TYPE_RGB, rows.data())) {
+        if (ReadRows(read.png, read.info, header.type == PNG_COLOR_TYPE_RGB, rows.data())) {
             picture.width = static_cast<int>(width);
             picture.height = static_cast<int>(height);
             picture.pixels = std::move(pixels);
         }
     }
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
     return picture;
 }

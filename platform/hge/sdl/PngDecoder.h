@@ -3,6 +3,9 @@
 // files (palettes, grey, 16 bits, tRNS, not a PNG at all) are left to
 // SDL2_image, so that each kind of file is read exactly as SDL2_image reads
 // it. Safe to use on several threads at once, one file per call.
+//
+// A picture too large for the memory left throws std::bad_alloc, as any
+// allocation does; the file and libpng's structures are let go first.
 #pragma once
 
 #include "platform/hge/hge.h"
@@ -27,4 +30,9 @@ public:
     // The picture of the file, or one without pixels when the file is not of
     // the common case, cannot be read or is damaged.
     static Picture Decode(const std::string& path);
+
+    // For tests: the next decode of that file (a file system path) of the
+    // common case throws std::bad_alloc where it allocates the pixels, as it
+    // does when they do not fit in the memory left.
+    static void InjectAllocationFailure(const std::string& path);
 };

@@ -17,6 +17,17 @@ std::vector<MissingImageReport::Note>& MissingImageReport::Notes()
     return notes;
 }
 
+std::vector<std::string>& MissingImageReport::LastSetUpNames()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
+const std::vector<std::string>& MissingImageReport::LastSetUp()
+{
+    return LastSetUpNames();
+}
+
 bool MissingImageReport::AlreadyWarned(const std::string& file)
 {
     static std::set<std::string> warned;
@@ -64,8 +75,10 @@ std::string MissingImageReport::EndSetUp()
     gInSetUp = false;
     std::vector<Note> notes;
     notes.swap(Notes());
+    LastSetUpNames().clear();
     std::set<std::string> files, missing;
     for (const Note& note : notes) {
+        LastSetUpNames().push_back(note.path);
         files.insert(note.file);
         if (!note.found)
             missing.insert(note.file);

@@ -20,6 +20,9 @@ public:
     // a newline. Not printed here, so that the caller chooses where it goes.
     static std::string EndSetUp();
     static bool InSetUp();
+    // The names (as the code spells them) that the image loads of the last
+    // ended set-up asked for, in order, found or not.
+    static const std::vector<std::string>& LastSetUp();
 
     // An image file was read (path as the code spells it).
     static void Loaded(const std::string& path);
@@ -38,5 +41,6 @@ private:
         bool found;
     };
     static std::vector<Note>& Notes();
+    static std::vector<std::string>& LastSetUpNames();
     static bool AlreadyWarned(const std::string& file);
 };

@@ -1,0 +1,165 @@
+// The images of the game dialog's set-up, decoded ahead while the display
+// opens: the list the frame is given is what the set-up loads, in every room;
+// a file the set-up does not load is never read, however large; a decode that
+// runs out of memory is that image's placeholder and warning, and the run goes on.
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "client/dialog/CGameClientDlg.h"
+#include "platform/hge/sdl/PngDecoder.h"
+#include "platform/tablehost/TablehostFrame.h"
+#include "platform/tablehost/render/DataRoot.h"
+#include "platform/tablehost/render/MissingImageReport.h"
+#include "platform/tablehost/render/ZuvHgeImage.h"
+#include "tests/support/PinnedRun.h"
+
+namespace {
+
+const std::string kDataDir = std::string(LOTTERY_BINARY_DIR) + "/Morvaleth";
+
+// A headless frame on the built data folder with the game dialog started.
+class StartedClient {
+public:
+    explicit StartedClient(int roomKind, bool decodeAhead)
+    {
+        TablehostOptions o;
+        o.headless = true;
+        o.seconds = 1;
+        o.fps = 10;
+        o.roomKind = roomKind;
+        o.dataDir = kDataDir;
+        frame = std::make_unique<TablehostFrame>(o);
+        if (decodeAhead)
+            frame->SetStartupImages(CGameClientDlg::StartupImages());
+    }
+    ~StartedClient()
+    {
+        frame->Stop();
+        delete dlg;
+    }
+    StartedClient(const StartedClient&) = delete;
+    StartedClient& operator=(const StartedClient&) = delete;
+
+    // Open and Start; the error when either fails.
+    std::string Start()
+    {
+        std::string error;
+        if (!frame->Open(error))
+            return "Open: " + error;
+        dlg = new CGameClientDlg();
+        if (!frame->Start(dlg, error))
+            return "Start: " + error;
+        return "";
+    }
+
+    std::unique_ptr<TablehostFrame> frame;
+    CGameClientDlg* dlg = nullptr;
+};
+
+class SetUpOfRoom : public ::testing::TestWithParam<int> {};
+
+TEST_P(SetUpOfRoom, LoadsExactlyTheImagesDecodedAhead)
+{
+    StartedClient client(GetParam(), true);
+    ASSERT_EQ(client.Start(), "");
+    const std::vector<std::string>& loaded = MissingImageReport::LastSetUp();
+    ASSERT_FALSE(loaded.empty());
+    const std::set<std::string> asked(loaded.begin(), loaded.end());
+    const std::vector<std::string>& list = CGameClientDlg::StartupImages();
+    const std::set<std::string> ahead(list.begin(), list.end());
+    for (const std::string& name : asked)
+        EXPECT_EQ(ahead.count(name), 1u) << name << " is loaded by the set-up but not decoded ahead";
+    for (const std::string& name : ahead)
+        EXPECT_EQ(asked.count(name), 1u) << name << " is decoded ahead but the set-up does not load it";
+    EXPECT_EQ(ahead.size(), list.size()) << "a name is listed twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, SetUpOfRoom, ::testing::Values(1, 2, 3, 4, 5, 10));
+
+// One image of the set-up, loaded once, cannot get the memory for its pixels:
+// decoded ahead on a worker, or by the load itself (each case its own file,
+// as a file is warned about once a run).
+TEST(StartupImageOutOfMemory, IsThatImagesPlaceholderWithItsWarningAndTheRunGoesOn)
+{
+    const struct {
+        const char* name;
+        ZuvHgeImage* CZuvGameClientView::*image;
+        bool ahead;
+    } cases[] = {
+        {"Morvaleth/Image/Jiezhi.png", &CZuvGameClientView::ClosedImage, true},
+        {"Morvaleth/Image/huigu_3D.png", &CZuvGameClientView::HistoryImage3D, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartedClient client(2, c.ahead);
+        DataRoot::Set(TablehostOptions::DataRootOf(kDataDir));
+        PngDecoder::InjectAllocationFailure(DataRoot::Resolve(c.name));
+        testing::internal::CaptureStderr();
+        const std::string started = client.Start();
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(started, "");
+        EXPECT_EQ(said, MissingImageReport::WarningOf(c.name));
+        ZuvHgeImage* image = client.dlg->GameView.*c.image;
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->IsPlaceholder());
+        EXPECT_EQ(client.frame->Run(), 0);
+    }
+}
+
+// A PNG of width x height black pixels (RGB, 8 bits: the kind decoded ahead),
+// compressed fast.
+bool WriteBlackPng(const std::string& file, int width, int height)
+{
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, out);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, 0, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(static_cast<size_t>(width) * 3, 0);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(out) == 0;
+}
+
+// A copy of the data folder with a 16384 x 16384 picture (1 GiB of pixels)
+// that no page uses: a run on it takes no more memory than a run without it.
+TEST(UnusedHugeImage, LeavesThePeakResidentMemoryOfARunWhereItWas)
+{
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(::testing::TempDir()) / ("huge-image-" + std::to_string(getpid()));
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    fs::copy(kDataDir, copy / "Morvaleth", fs::copy_options::recursive);
+    const std::string program = std::string(LOTTERY_BINARY_DIR) + "/lottery-client";
+    const std::string arguments = "--headless --seconds 1 --room-kind 2 --data-dir '" + copy.string() + "'";
+
+    const RunResult without = RunPinnedMeasured(program, arguments);
+    ASSERT_EQ(without.exitCode, 0) << without.output;
+    ASSERT_TRUE(WriteBlackPng((copy / "Morvaleth/Image/unused_huge.png").string(), 16384, 16384));
+    const RunResult with = RunPinnedMeasured(program, arguments);
+    ASSERT_EQ(with.exitCode, 0) << with.output;
+    fs::remove_all(copy);
+
+    std::printf("peak resident memory: %ld kB without the picture, %ld kB with it\n", without.peakKb, with.peakKb);
+    EXPECT_GT(without.peakKb, 0);
+    EXPECT_LT(with.peakKb, without.peakKb + 100 * 1024)
+        << "peak " << with.peakKb << " kB with the unused picture, " << without.peakKb << " kB without";
+}
+
+}  // namespace
