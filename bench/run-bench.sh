@@ -5,7 +5,9 @@
 #   - start-up to the first frame, whole process, median of 10 runs, with its
 #     phases (LOTTERY_STARTUP_TIMES) and the peak resident memory;
 #   - a window idle under Xvfb for 30 s after 5 s of warm-up, CPU and memory,
-#     with no variable set and with SDL's software path (skipped without Xvfb).
+#     with no variable set and with SDL's software path (skipped without Xvfb);
+#   - the same window minimised under openbox (xdotool windowminimize), CPU
+#     over 20 s (skipped without openbox or xdotool).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +21,7 @@ run_args=(--room-kind 2 --seed 1 --start-time "2015-01-05 05:10:00")
 startup_runs=${STARTUP_RUNS:-10}
 window_warmup=${WINDOW_WARMUP:-5}
 window_seconds=${WINDOW_SECONDS:-30}
+minimised_seconds=${MINIMISED_SECONDS:-20}
 
 for f in "$client" "$bench"; do
   [ -x "$f" ] || { echo "run-bench: $f is not built (run make bench)" >&2; exit 1; }
@@ -27,7 +30,9 @@ done
 
 tmp=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$tmp"
 }
@@ -85,11 +90,15 @@ if command -v Xvfb >/dev/null 2>&1; then
   [ -n "$n" ] || { echo "run-bench: Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
   tick=$(getconf CLK_TCK)
   # window_run LABEL CPU-TARGET RSS-TARGET [VAR=VALUE...]: CPU % of one core
-  # and peak RSS of an idle window.
+  # and peak RSS of an idle window. With window_minimise=1 the window is
+  # minimised after the warm-up and its CPU measured over minimised_seconds.
+  window_minimise=0
   window_run() {
     local label=$1 cpu_target=$2 rss_target=$3
     shift 3
-    local run_for=$((window_warmup + window_seconds + 2))
+    local seconds=$window_seconds
+    [ "$window_minimise" = 1 ] && seconds=$minimised_seconds
+    local run_for=$((window_warmup + seconds + 2))
     env -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION DISPLAY=":$n" "$@" \
       /usr/bin/time -f %M -o "$tmp/wrss" "$client" "${run_args[@]}" --seconds "$run_for" \
       >"$tmp/window.out" 2>"$tmp/window.err" &
@@ -97,9 +106,16 @@ if command -v Xvfb >/dev/null 2>&1; then
     local pid=
     for _ in $(seq 1 50); do pid=$(pgrep -P "$timer" | head -1 || true); [ -n "$pid" ] && break; sleep 0.1; done
     sleep "$window_warmup"
+    if [ "$window_minimise" = 1 ]; then
+      local win
+      win=$(DISPLAY=":$n" xdotool search --pid "$pid" --name . | head -1 || true)
+      [ -n "$win" ] || { echo "run-bench: the client's window was not found" >&2; exit 1; }
+      DISPLAY=":$n" timeout 10 xdotool windowminimize --sync "$win" ||
+        { echo "run-bench: the client's window did not minimise" >&2; exit 1; }
+    fi
     local c0 w0 c1 w1
     c0=$(awk '{ print $14 + $15 }' "/proc/$pid/stat"); w0=$(date +%s%N)
-    sleep "$window_seconds"
+    sleep "$seconds"
     c1=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo "$c0"); w1=$(date +%s%N)
     # The client's own peak (time's figure also covers the child that asks for the rasteriser).
     local own
@@ -108,7 +124,11 @@ if command -v Xvfb >/dev/null 2>&1; then
     local cpu rss
     cpu=$(awk -v c="$((c1 - c0))" -v t="$tick" -v w="$((w1 - w0))" 'BEGIN { printf "%.1f", 100 * c / t / (w / 1e9) }')
     rss=$(awk '{ printf "%.1f", $1 / 1024 }' "$tmp/wrss")
-    window_rows+=("| window idle, $label: user + system CPU over ${window_seconds} s | ${cpu}% of one core | $cpu_target |")
+    if [ "$window_minimise" = 1 ]; then
+      window_rows+=("| window minimised, $label: user + system CPU over ${seconds} s | ${cpu}% of one core | $cpu_target |")
+      return
+    fi
+    window_rows+=("| window idle, $label: user + system CPU over ${seconds} s | ${cpu}% of one core | $cpu_target |")
     window_rows+=("| window idle, $label: peak resident memory (\`/usr/bin/time -f %M\`; the client's own VmHWM) | ${rss} MiB (${own} MiB) | $rss_target |")
   }
   echo "run-bench: window with no variable set (${window_warmup} + ${window_seconds} s)" >&2
@@ -116,6 +136,20 @@ if command -v Xvfb >/dev/null 2>&1; then
   echo "run-bench: window on the software path (${window_warmup} + ${window_seconds} s)" >&2
   window_run "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0" "-" "-" \
     SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+  if command -v openbox >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
+    echo "run-bench: window minimised under openbox (${window_warmup} + ${minimised_seconds} s)" >&2
+    DISPLAY=":$n" openbox >"$tmp/openbox.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
+    window_minimise=1
+    window_run "under openbox, no variable set" "under 3%" "-"
+    window_minimise=0
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+    wm_pid=
+  else
+    window_note="The minimised window was not measured: openbox or xdotool is not installed (apt-get install openbox xdotool)."
+  fi
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=
@@ -165,5 +199,6 @@ fi
   echo "- start-up: \`LOTTERY_STARTUP_TIMES=1 /usr/bin/time -f %M $client --headless --seconds 0 ${shown_args% }\`, $startup_runs times"
   echo "- window: \`Xvfb :N -screen 0 1280x1024x24\`, then \`DISPLAY=:N /usr/bin/time -f %M $client ${shown_args% } --seconds $((window_warmup + window_seconds + 2))\`," \
        "CPU from /proc/PID/stat (utime + stime) between ${window_warmup} s and $((window_warmup + window_seconds)) s; no input"
+  echo "- window minimised: the same under \`openbox\` with \`--seconds $((window_warmup + minimised_seconds + 2))\`, \`xdotool windowminimize\` after ${window_warmup} s, CPU over the next ${minimised_seconds} s"
 } >"$out"
 cat "$out"

@@ -120,3 +120,27 @@ TEST(SdlDisplayTest, EachFrameStartsWithTheWholeWindowAsItsOnlyClipArea)
     EXPECT_EQ(g->getCurrentClipArea().xOffset, 0);
     display.EndFrame();
 }
+
+TEST(SdlDisplayTest, OnlyWindowPixelsOfEightBitsAChannelAreDrawnIntoStraight)
+{
+    const struct {
+        uint32_t format;
+        bool direct;
+    } cases[] = {
+        {SDL_PIXELFORMAT_RGB888, true},      // X11 at depth 24
+        {SDL_PIXELFORMAT_ARGB8888, true},
+        {SDL_PIXELFORMAT_BGR888, true},
+        {SDL_PIXELFORMAT_RGBA8888, true},
+        {SDL_PIXELFORMAT_ABGR8888, true},
+        {SDL_PIXELFORMAT_RGB565, false},     // X11 at depth 16
+        {SDL_PIXELFORMAT_RGB555, false},
+        {SDL_PIXELFORMAT_ARGB4444, false},
+        {SDL_PIXELFORMAT_RGB24, false},      // 3 bytes a pixel
+        {SDL_PIXELFORMAT_ARGB2101010, false},
+        {SDL_PIXELFORMAT_INDEX8, false},
+        {SDL_PIXELFORMAT_YV12, false},
+        {SDL_PIXELFORMAT_UNKNOWN, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SdlDisplay::IsDirectFormat(c.format), c.direct) << SDL_GetPixelFormatName(c.format);
+}

@@ -215,3 +215,38 @@ TEST_F(SdlGraphicsImages, MagentaIsTransparentWhenDrawn)
     EXPECT_EQ(c.Rgb(0, 0), kWhite);
     EXPECT_EQ(c.Rgb(1, 0), 0x00FF00u);
 }
+
+TEST_F(SdlGraphicsImages, NotVisibleKeepsTheClipStackButReachesNothingOfTheRenderer)
+{
+    Canvas c(60, 60);
+    ZuvHgeImage image("Morvaleth/Image/strip.png", true);
+    const unsigned long uploads = HgeSdl::Instance()->UploadCount();
+    SDL_SetRenderDrawColor(c.renderer, 1, 2, 3, 4);
+    c.graphics.SetVisible(false);
+    c.graphics._beginDraw();
+    ASSERT_TRUE(c.graphics.pushClipArea(gui::Rectangle(5, 5, 40, 40), true));
+    EXPECT_EQ(c.graphics.getClipDepth(), 2);
+    EXPECT_EQ(c.graphics.getCurrentClipArea().xOffset, 5);
+    Fill(c, 0, 0, 20, 20, gui::Color(255, 0, 0));
+    c.graphics.drawRectangle(gui::Rectangle(1, 1, 10, 10));
+    c.graphics.drawLine(0, 0, 30, 30);
+    c.graphics.drawPoint(3, 3);
+    c.graphics.drawImage(&image, 2, 2, false);
+    c.graphics.drawImage(&image, 2.0f, 20.0f, 5, 4, 0, 0, false);
+    c.graphics.popClipArea();
+    c.graphics._endDraw();
+    EXPECT_EQ(c.Inked().width(), 0);
+    EXPECT_EQ(HgeSdl::Instance()->UploadCount(), uploads);
+    // Not even the renderer's clip area or colour was touched.
+    EXPECT_FALSE(SDL_RenderIsClipEnabled(c.renderer));
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(c.renderer, &r, &g, &b, &a);
+    EXPECT_EQ((r << 24) | (g << 16) | (b << 8) | a, 0x01020304);
+
+    // Visible again, the same draws reach the canvas.
+    c.graphics.SetVisible(true);
+    c.graphics._beginDraw();
+    c.graphics.drawImage(&image, 2, 2, false);
+    EXPECT_EQ(c.Rgb(2, 2), kRed);
+    EXPECT_EQ(HgeSdl::Instance()->UploadCount(), uploads + 1);
+}

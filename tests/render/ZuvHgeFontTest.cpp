@@ -340,3 +340,21 @@ TEST(ZuvHgeFontTest, CarriageReturnsAndEndlessLinesAreDrawnSafely)
     EXPECT_LT(box.x, 5);
     EXPECT_GT(box.right, 190);
 }
+
+TEST(ZuvHgeFontTest, NoTextIsRenderedOnASurfaceThatIsNotVisible)
+{
+    if (!FontInstalled())
+        GTEST_SKIP() << "fonts-wqy-microhei is not installed";
+    ZuvHgeFont font("微软雅黑", 18, 0, 0, 0);
+    font.SetColor(gui::Color(255, 0, 0), -1);
+    Canvas c(300, 60);
+    const uint64_t renders = TextCache::Instance().RenderCount();
+    c.graphics.SetVisible(false);
+    font.drawString(&c.graphics, "一段从未画过的字", 10, 10, 1);
+    EXPECT_EQ(TextCache::Instance().RenderCount(), renders);
+    EXPECT_EQ(c.Inked().width(), 0);
+    c.graphics.SetVisible(true);
+    font.drawString(&c.graphics, "一段从未画过的字", 10, 10, 0);
+    EXPECT_EQ(TextCache::Instance().RenderCount(), renders + 1);
+    EXPECT_GT(c.Inked().width(), 0);
+}

@@ -13,7 +13,8 @@
 
 SdlDisplay::SdlDisplay()
     : mWindow(nullptr), mRenderer(nullptr), mFrame(nullptr), mGraphics(nullptr, kWidth, kHeight), mHeadless(false),
-      mDirect(false), mOwnsVideo(false), mInFrame(false), mFrames(0)
+      mSoftwareWindow(false), mDirect(false), mVisible(true), mDrawn(false), mOwnsVideo(false), mInFrame(false),
+      mFrames(0)
 {
 }
 
@@ -28,6 +29,41 @@ bool SdlDisplay::Fail(const std::string& what)
     std::fprintf(stderr, "display: %s\n", what.c_str());
     Close();
     return false;
+}
+
+SDL_Renderer* SdlDisplay::MakeRenderer(uint32_t flags)
+{
+    if (mMakeRenderer)
+        return mMakeRenderer(mWindow, flags);
+    return SDL_CreateRenderer(mWindow, -1, flags);
+}
+
+bool SdlDisplay::IsDirectFormat(uint32_t pixelFormat)
+{
+    int bpp = 0;
+    Uint32 r = 0;
+    Uint32 g = 0;
+    Uint32 b = 0;
+    Uint32 a = 0;
+    if (SDL_ISPIXELFORMAT_INDEXED(pixelFormat) || SDL_ISPIXELFORMAT_FOURCC(pixelFormat) ||
+        SDL_PixelFormatEnumToMasks(pixelFormat, &bpp, &r, &g, &b, &a) != SDL_TRUE)
+        return false;
+    auto eightBits = [](Uint32 mask) { return mask != 0 && (mask >> __builtin_ctz(mask)) == 0xFFu; };
+    return bpp == 32 && eightBits(r) && eightBits(g) && eightBits(b);
+}
+
+bool SdlDisplay::OutputIsPage() const
+{
+    int w = 0;
+    int h = 0;
+    return SDL_GetRendererOutputSize(mRenderer, &w, &h) == 0 && w == kWidth && h == kHeight;
+}
+
+bool SdlDisplay::EnsureFramePicture()
+{
+    if (!mFrame)
+        mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    return mFrame != nullptr;
 }
 
 bool SdlDisplay::Open(bool headless, const std::string& title)
@@ -82,7 +118,7 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
 
     if (!headless) {
         if (!choice.softwareRenderer)
-            mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+            mRenderer = MakeRenderer(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (mRenderer && !decided && RendererChoice::ShouldProbe(user)) {
             // SDL's video was started before: the renderer is asked here.
             choice = RendererChoice::Decide(RendererChoice::GlRendererOf(mRenderer), user);
@@ -95,33 +131,48 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!mRenderer)
-        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        mRenderer = MakeRenderer(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!mRenderer && !headless && choice.softwareRenderer) {
+        // The software renderer needs a window framebuffer, which some video
+        // drivers do not give: the accelerated renderer then, as it always could.
+        std::fprintf(stderr, "display: the software renderer cannot be made for this window (%s); taking the accelerated one\n",
+                     SDL_GetError());
+        if (choice.framebufferAccelerationOff)
+            SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        mRenderer = MakeRenderer(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!mRenderer)
         return Fail(std::string("cannot create a renderer (") + SDL_GetError() + ")");
 
     // The software renderer of a window draws straight into the window's own
     // pixels, which stay there until the next frame: a frame picture would
-    // only add a copy of the whole window per frame.
+    // only add a copy of the whole window per frame. That holds for pixels
+    // of 8 bits a channel only: in fewer bits every blend would round.
     SDL_RendererInfo info;
-    mDirect = !headless && SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (mDirect) {
+    mSoftwareWindow = !headless && SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (mSoftwareWindow) {
+        // The surface the software renderer itself draws into.
+        const SDL_Surface* pixels = SDL_GetWindowSurface(mWindow);
+        mSoftwareWindow = pixels != nullptr && IsDirectFormat(pixels->format->format);
+    }
+    mDrawn = false;
+    mFrames = 0;
+    if (mSoftwareWindow && OutputIsPage()) {
         mGraphics.SetRenderer(mRenderer, kWidth, kHeight);
-        mFrames = 0;
         return true;
     }
-    mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
-    if (!mFrame && !headless) {
+    EnsureFramePicture();
+    if (!mFrame && !headless && !mSoftwareWindow) {
         // An accelerated renderer that cannot draw into a picture: the software one can.
         SDL_DestroyRenderer(mRenderer);
-        mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        mRenderer = MakeRenderer(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (mRenderer)
-            mFrame = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+            EnsureFramePicture();
     }
-    if (!mRenderer || !mFrame)
+    if (!mRenderer || (!mFrame && !mSoftwareWindow))
         return Fail(std::string("cannot create the frame picture (") + SDL_GetError() + ")");
 
     mGraphics.SetRenderer(mRenderer, kWidth, kHeight);
-    mFrames = 0;
     return true;
 }
 
@@ -150,7 +201,11 @@ void SdlDisplay::Close()
         mOwnsVideo = false;
     }
     mInFrame = false;
+    mSoftwareWindow = false;
     mDirect = false;
+    mVisible = true;
+    mDrawn = false;
+    mGraphics.SetVisible(true);
 }
 
 std::string SdlDisplay::RendererName() const
@@ -165,11 +220,20 @@ SdlGraphics* SdlDisplay::BeginFrame(unsigned int clearRgb)
 {
     if (!IsOpen())
         return &mGraphics;
-    SDL_SetRenderTarget(mRenderer, mDirect ? nullptr : mFrame);
-    SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(mRenderer, (clearRgb >> 16) & 0xFF, (clearRgb >> 8) & 0xFF, clearRgb & 0xFF, 255);
-    SDL_RenderClear(mRenderer);
+    // Nobody sees a minimised or hidden window: the frame runs, its drawing
+    // reaches nothing. A headless window is hidden, and drawn for its screenshots.
+    mVisible = mHeadless || (SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    mGraphics.SetVisible(mVisible);
+    if (mVisible) {
+        // Straight into the window only while it is the page's size; else the
+        // picture, scaled to the window at the end of the frame.
+        mDirect = mSoftwareWindow && (OutputIsPage() || !EnsureFramePicture());
+        SDL_SetRenderTarget(mRenderer, mDirect ? nullptr : mFrame);
+        SDL_RenderSetClipRect(mRenderer, nullptr);
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(mRenderer, (clearRgb >> 16) & 0xFF, (clearRgb >> 8) & 0xFF, clearRgb & 0xFF, 255);
+        SDL_RenderClear(mRenderer);
+    }
     mGraphics._beginDraw();
     mInFrame = true;
     return &mGraphics;
@@ -181,6 +245,10 @@ void SdlDisplay::EndFrame()
         return;
     mGraphics._endDraw();
     mInFrame = false;
+    ++mFrames;
+    if (!mVisible)
+        return;
+    mDrawn = true;
     SDL_SetRenderTarget(mRenderer, nullptr);
     SDL_RenderSetClipRect(mRenderer, nullptr);
     if (mDirect) {
@@ -194,7 +262,6 @@ void SdlDisplay::EndFrame()
     } else {
         SDL_RenderFlush(mRenderer);
     }
-    ++mFrames;
 }
 
 bool SdlDisplay::SaveScreenshot(const std::string& path)
@@ -203,8 +270,13 @@ bool SdlDisplay::SaveScreenshot(const std::string& path)
         std::fprintf(stderr, "screenshot: no display is open; %s not written\n", path.c_str());
         return false;
     }
-    if (mFrames == 0) {
+    if (!mDrawn) {
         std::fprintf(stderr, "screenshot: no frame has been drawn yet; %s not written\n", path.c_str());
+        return false;
+    }
+    if (mDirect && !OutputIsPage()) {
+        // The window's pixels went with its old size.
+        std::fprintf(stderr, "screenshot: the window was resized after its last frame; %s not written\n", path.c_str());
         return false;
     }
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -214,7 +286,9 @@ bool SdlDisplay::SaveScreenshot(const std::string& path)
     }
     SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
     SDL_SetRenderTarget(mRenderer, mDirect ? nullptr : mFrame);
-    int read = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    // The page, whatever the size of the window.
+    const SDL_Rect page{0, 0, kWidth, kHeight};
+    int read = SDL_RenderReadPixels(mRenderer, &page, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
     SDL_SetRenderTarget(mRenderer, previous);
     bool ok = false;
     if (read != 0) {

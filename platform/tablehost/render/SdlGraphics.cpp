@@ -19,7 +19,7 @@ namespace
 }
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, int width, int height)
-    : mRenderer(renderer), mWidth(width), mHeight(height)
+    : mRenderer(renderer), mVisible(true), mWidth(width), mHeight(height)
 {
 }
 
@@ -36,7 +36,7 @@ void SdlGraphics::_beginDraw()
 {
     mClipStack.clear();
     gui::Graphics::_beginDraw();
-    if (mRenderer)
+    if (mRenderer && mVisible)
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -44,13 +44,13 @@ void SdlGraphics::_endDraw()
 {
     // Whatever a draw left pushed by mistake goes with the frame.
     mClipStack.clear();
-    if (mRenderer)
+    if (mRenderer && mVisible)
         SDL_RenderSetClipRect(mRenderer, nullptr);
 }
 
 bool SdlGraphics::PrepareClip()
 {
-    if (!mRenderer || mClipStack.empty())
+    if (!mRenderer || !mVisible || mClipStack.empty())
         return false;
     const gui::ClipRectangle& top = mClipStack.back();
     if (top.width <= 0 || top.height <= 0)
@@ -83,7 +83,7 @@ void SdlGraphics::drawImage(const gui::Image* image, float x, float y, int width
 void SdlGraphics::DrawImagePart(const gui::Image* image, float x, float y, int width, int height, int srcX, int srcY,
                                 bool useHotSpot)
 {
-    if (!image || width <= 0 || height <= 0)
+    if (!image || width <= 0 || height <= 0 || !mVisible)
         return;
     const auto* hgeImage = dynamic_cast<const gui::HGEImage*>(image);
     if (!hgeImage || !HgeSdl::IsInstalled())

@@ -20,6 +20,12 @@ public:
     void SetRenderer(SDL_Renderer* renderer, int width, int height);
     SDL_Renderer* Renderer() const { return mRenderer; }
 
+    // While not visible (a minimised or hidden window) every operation keeps
+    // the clip stack as usual but reaches nothing of the renderer: no
+    // renderer call, no texture upload, no text rendered. Visible by default.
+    void SetVisible(bool visible) { mVisible = visible; }
+    bool IsVisible() const { return mVisible; }
+
     void _beginDraw() override;
     void _endDraw() override;
 
@@ -48,6 +54,7 @@ private:
                        int srcY, bool useHotSpot);
 
     SDL_Renderer* mRenderer;
+    bool mVisible;
     int mWidth;
     int mHeight;
 };

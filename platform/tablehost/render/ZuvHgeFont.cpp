@@ -150,7 +150,8 @@ void ZuvHgeFont::drawString(gui::Graphics* graphics, const std::string& text, in
         return;
     }
 
-    if (!mFont)
+    // Nothing is shown: no text is rendered either.
+    if (!mFont || !sdl->IsVisible())
         return;
     const uint32_t rgba = PackColor(mColor);
     int row = 0;
