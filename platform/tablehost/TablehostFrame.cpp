@@ -288,19 +288,29 @@ void TablehostFrame::HandleEvent(const SDL_Event& e)
         else
             m_quit = true;
         break;
-    case SDL_MOUSEMOTION:
-        m_input->MouseMove(e.motion.x, e.motion.y);
+    case SDL_MOUSEMOTION: {
+        int x = e.motion.x;
+        int y = e.motion.y;
+        if (m_display)
+            m_display->WindowToPage(x, y);
+        m_input->MouseMove(x, y);
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
-        m_input->MousePress(e.button.x, e.button.y, e.button.button == SDL_BUTTON_LEFT    ? 1u
-                                                    : e.button.button == SDL_BUTTON_RIGHT ? 2u
-                                                                                          : 3u);
+    case SDL_MOUSEBUTTONUP: {
+        int x = e.button.x;
+        int y = e.button.y;
+        if (m_display)
+            m_display->WindowToPage(x, y);
+        const unsigned button = e.button.button == SDL_BUTTON_LEFT    ? 1u
+                                : e.button.button == SDL_BUTTON_RIGHT ? 2u
+                                                                      : 3u;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+            m_input->MousePress(x, y, button);
+        else
+            m_input->MouseRelease(x, y, button);
         break;
-    case SDL_MOUSEBUTTONUP:
-        m_input->MouseRelease(e.button.x, e.button.y, e.button.button == SDL_BUTTON_LEFT    ? 1u
-                                                      : e.button.button == SDL_BUTTON_RIGHT ? 2u
-                                                                                            : 3u);
-        break;
+    }
     case SDL_MOUSEWHEEL:
         if (e.wheel.y != 0)
             m_input->MouseWheel(m_input->MouseX(), m_input->MouseY(), e.wheel.y > 0);

@@ -128,6 +128,19 @@ TEST_F(WindowDisplay, AResizedWindowShowsTheWholePageAndItsScreenshotIsThePage)
             EXPECT_EQ(WindowRgb(0, 0), kRed);
             EXPECT_EQ(WindowRgb(size.w / 2, size.h / 2), kBackground);
             EXPECT_EQ(WindowRgb(size.w - 1, size.h - 1), kGreen);
+            // A point of the window is the point of the page drawn there.
+            const struct { int x, y, pageX, pageY; } points[] = {
+                {0, 0, 0, 0},
+                {size.w / 2, size.h / 2, 500, 350},
+                {size.w - 1, size.h - 1, (size.w - 1) * 1000 / size.w, (size.h - 1) * 700 / size.h},
+            };
+            for (const auto& point : points) {
+                int x = point.x;
+                int y = point.y;
+                display.WindowToPage(x, y);
+                EXPECT_EQ(x, point.pageX) << point.x;
+                EXPECT_EQ(y, point.pageY) << point.y;
+            }
         }
     });
 }

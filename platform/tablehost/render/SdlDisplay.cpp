@@ -59,6 +59,19 @@ bool SdlDisplay::OutputIsPage() const
     return SDL_GetRendererOutputSize(mRenderer, &w, &h) == 0 && w == kWidth && h == kHeight;
 }
 
+void SdlDisplay::WindowToPage(int& x, int& y) const
+{
+    int w = 0;
+    int h = 0;
+    if (!mWindow || mHeadless)
+        return;
+    SDL_GetWindowSize(mWindow, &w, &h);
+    if (w <= 0 || h <= 0 || (w == kWidth && h == kHeight))
+        return;
+    x = static_cast<int>(static_cast<long long>(x) * kWidth / w);
+    y = static_cast<int>(static_cast<long long>(y) * kHeight / h);
+}
+
 bool SdlDisplay::EnsureFramePicture()
 {
     if (!mFrame)

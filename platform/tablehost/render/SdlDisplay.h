@@ -77,6 +77,10 @@ public:
     // Whether the last frame drawn went straight into the window's pixels.
     bool LastFrameDirect() const { return mDirect; }
 
+    // A point of the window (as its mouse events give it) on the page: the
+    // page fills the whole window, so a resized window scales it back.
+    void WindowToPage(int& x, int& y) const;
+
     // Whether frames can be drawn straight into window pixels of this SDL
     // pixel format: 4 bytes a pixel, 8 bits a channel, as the frame picture
     // blends. Any other (16-bit, paletted, 10-bit) goes through the picture.
