@@ -6,16 +6,15 @@
 
 CGameClientApp theApp;
 
-CGameClientApp::CGameClientApp() = default;
+CGameClientApp::CGameClientApp()
+{
+    // The frame decodes the set-up's images ahead while the display opens.
+    SetStartupImages(CGameClientDlg::StartupImages());
+}
 
 CGameClientApp::~CGameClientApp() = default;
 
 CTablehostDlg* CGameClientApp::CreateClientDialog()
 {
     return new (std::nothrow) CGameClientDlg();
-}
-
-std::vector<std::string> CGameClientApp::StartupImages() const
-{
-    return CGameClientDlg::StartupImages();
 }

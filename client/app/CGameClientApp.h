@@ -10,8 +10,6 @@ public:
 
     // A new game dialog; null when it cannot be made.
     CTablehostDlg* CreateClientDialog() override;
-    // The game dialog's StartupImages.
-    std::vector<std::string> StartupImages() const override;
 };
 
 extern CGameClientApp theApp;

@@ -41,16 +41,11 @@ CTablehostDlg* CTablehostApp::CreateClientDialog()
     return nullptr;
 }
 
-std::vector<std::string> CTablehostApp::StartupImages() const
-{
-    return {};
-}
-
 BOOL CTablehostApp::InitInstance()
 {
     m_exitCode = 1;
     m_frame = std::make_unique<TablehostFrame>(m_options);
-    m_frame->SetStartupImages(StartupImages());
+    m_frame->SetStartupImages(m_startupImages);
     std::string error;
     if (!m_frame->Open(error)) {
         std::fprintf(stderr, "lottery-client: %s\n", error.c_str());

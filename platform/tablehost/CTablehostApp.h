@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/afx/CWinApp.h"
@@ -27,18 +28,19 @@ public:
 
     // The one operation the frame adds: the game dialog (null when it cannot be made).
     virtual CTablehostDlg* CreateClientDialog();
-    // The image files that the dialog's set-up loads, for the frame to decode
-    // ahead (none by default).
-    virtual std::vector<std::string> StartupImages() const;
 
     // The command line, set before AfxWinMain.
     void SetOptions(const TablehostOptions& options) { m_options = options; }
+    // The image files (as the code names them) that the dialog's set-up loads,
+    // for the frame to decode ahead; none unless set.
+    void SetStartupImages(std::vector<std::string> names) { m_startupImages = std::move(names); }
     const TablehostOptions& GetOptions() const { return m_options; }
     // The frame of the run (null before InitInstance and after ExitInstance).
     TablehostFrame* GetFrame() const { return m_frame.get(); }
 
 private:
     TablehostOptions m_options;
+    std::vector<std::string> m_startupImages;
     std::unique_ptr<TablehostFrame> m_frame;
     CTablehostDlg* m_dialog = nullptr;
     int m_exitCode = 0;
