@@ -12,12 +12,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +63,44 @@ TEST(RendererChoiceTest, SoftwareRasterisersGiveWayAndWhatTheUserSetIsKept)
         const RendererChoice::Decision d = RendererChoice::Decide(c.glRenderer, user);
         const std::string what = std::string(c.glRenderer) + " / " + (c.renderDriver ? c.renderDriver : "(unset)") +
                                  " / " + (c.framebufferAcceleration ? c.framebufferAcceleration : "(unset)");
+        EXPECT_EQ(d.softwareRenderer, c.software) << what;
+        EXPECT_EQ(d.framebufferAccelerationOff, c.framebufferOff) << what;
+    }
+}
+
+struct ProbeCase {
+    const char* text;                     // what the probe's child told
+    int signal;                           // the signal it died of, 0: none
+    const char* renderDriver;             // SDL_RENDER_DRIVER, null: not set
+    const char* framebufferAcceleration;  // SDL_FRAMEBUFFER_ACCELERATION, null: not set
+    bool software;
+    bool framebufferOff;
+};
+
+TEST(RendererChoiceTest, AProbeChildThatDiedOfASignalGivesTheSoftwareRenderer)
+{
+    const ProbeCase cases[] = {
+        {"", SIGSEGV, nullptr, nullptr, true, true},
+        {"", SIGABRT, nullptr, nullptr, true, true},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", SIGBUS, nullptr, nullptr, true, true},  // whatever it told before
+        {"", SIGSEGV, nullptr, "1", true, false},   // the user's framebuffer setting is kept
+        {"", SIGSEGV, "opengl", nullptr, false, false},  // and the driver the user chose
+        {"", SIGSEGV, "", nullptr, true, true},     // empty is not set
+        {"", 0, nullptr, nullptr, false, false},    // no answer: the accelerated renderer, as before
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, nullptr, nullptr, true, true},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", 0, nullptr, nullptr, false, false},
+    };
+    for (const ProbeCase& c : cases) {
+        RendererChoice::ChildAnswer probe;
+        probe.text = c.text;
+        probe.signal = c.signal;
+        RendererChoice::UserEnvironment user;
+        user.renderDriver = c.renderDriver;
+        user.framebufferAcceleration = c.framebufferAcceleration;
+        const RendererChoice::Decision d = RendererChoice::Decide(probe, user);
+        const std::string what = std::string(c.text) + " / signal " + std::to_string(c.signal) + " / " +
+                                 (c.renderDriver ? c.renderDriver : "(unset)") + " / " +
+                                 (c.framebufferAcceleration ? c.framebufferAcceleration : "(unset)");
         EXPECT_EQ(d.softwareRenderer, c.software) << what;
         EXPECT_EQ(d.framebufferAccelerationOff, c.framebufferOff) << what;
     }
@@ -129,7 +170,7 @@ protected:
 TEST_F(ProbeChild, OneThatTricklesIsCutOffAtTheDeadlineAndReaped)
 {
     const uint64_t start = AfxTickCountMs();
-    const std::string answer = RendererChoice::AskChild(
+    const RendererChoice::ChildAnswer answer = RendererChoice::AskChild(
         [this](int fd) {
             Tell(getpid());
             for (int i = 0; i < 200; ++i) {  // one byte every 100 ms for 20 s
@@ -140,7 +181,8 @@ TEST_F(ProbeChild, OneThatTricklesIsCutOffAtTheDeadlineAndReaped)
         },
         300);
     const double seconds = SecondsSince(start);
-    EXPECT_EQ(answer, "") << "an answer cut off is no answer";
+    EXPECT_EQ(answer.text, "") << "an answer cut off is no answer";
+    EXPECT_EQ(answer.signal, 0) << "the kill for its lateness is not a crash of the child";
     EXPECT_GE(seconds, 0.29) << "the deadline is kept, not cut short";
     EXPECT_LT(seconds, 3.0) << "each byte must not stretch the deadline";
     const pid_t child = Heard();
@@ -153,7 +195,7 @@ TEST_F(ProbeChild, OneThatTricklesIsCutOffAtTheDeadlineAndReaped)
 TEST_F(ProbeChild, AProgramItStartsDoesNotHoldTheAnswerBack)
 {
     const uint64_t start = AfxTickCountMs();
-    const std::string answer = RendererChoice::AskChild(
+    const RendererChoice::ChildAnswer answer = RendererChoice::AskChild(
         [this](int fd) {
             // As a launcher that a library starts: a program that outlives the
             // child, started with the child's descriptors.
@@ -177,7 +219,8 @@ TEST_F(ProbeChild, AProgramItStartsDoesNotHoldTheAnswerBack)
     std::string running;
     std::ifstream(std::string("/proc/") + std::to_string(program) + "/comm") >> running;
     ASSERT_EQ(running, "sleep") << "the program the child started is still running";
-    EXPECT_EQ(answer, "llvmpipe");
+    EXPECT_EQ(answer.text, "llvmpipe");
+    EXPECT_EQ(answer.signal, 0);
     EXPECT_LT(seconds, 2.5) << "the answer is in once the child has left";
 }
 
@@ -186,7 +229,7 @@ TEST_F(ProbeChild, OneKilledThatCannotBeReapedIsLeftBehind)
     // A child that a tracer holds: once killed it is a zombie only the tracer
     // sees, and its parent cannot reap it until the tracer lets it go.
     const uint64_t start = AfxTickCountMs();
-    const std::string answer = RendererChoice::AskChild(
+    const RendererChoice::ChildAnswer answer = RendererChoice::AskChild(
         [this](int fd) {
             const pid_t self = getpid();
             int ready[2];
@@ -216,7 +259,8 @@ TEST_F(ProbeChild, OneKilledThatCannotBeReapedIsLeftBehind)
     ASSERT_GT(tracer, 0);
     if (child <= 0)
         GTEST_SKIP() << "a process cannot trace another here";
-    EXPECT_EQ(answer, "");
+    EXPECT_EQ(answer.text, "");
+    EXPECT_EQ(answer.signal, 0);
     EXPECT_LT(seconds, 3.0) << "the probe gives up on a child it cannot reap";
     EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the child was left to its tracer";
     // Once the tracer is gone the child is the test's to reap.
@@ -224,12 +268,111 @@ TEST_F(ProbeChild, OneKilledThatCannotBeReapedIsLeftBehind)
     EXPECT_TRUE(ReapedWithin5s(child));
 }
 
+TEST_F(ProbeChild, OneThatDiesOfASignalSaysWhichAndGetsTheSoftwareRenderer)
+{
+    for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) {
+        const RendererChoice::ChildAnswer answer = RendererChoice::AskChild(
+            [signal](int fd) {
+                // As a GL driver that names a GPU, then crashes making its context.
+                if (write(fd, "NVIDIA GeForce", 14) != 14)
+                    _exit(3);
+                const rlimit noCore{0, 0};
+                setrlimit(RLIMIT_CORE, &noCore);
+                std::signal(signal, SIG_DFL);  // the crash itself, not a sanitizer's report of it
+                raise(signal);
+            },
+            5000);
+        EXPECT_EQ(answer.signal, signal) << strsignal(signal);
+        EXPECT_EQ(answer.text, "") << strsignal(signal) << ": a child that crashed has told nothing";
+        const RendererChoice::Decision d = RendererChoice::Decide(answer, RendererChoice::UserEnvironment());
+        EXPECT_TRUE(d.softwareRenderer) << strsignal(signal);
+        EXPECT_TRUE(d.framebufferAccelerationOff) << strsignal(signal);
+    }
+}
+
+// Who ran the exit handlers of the program below, told through the test's pipe.
+int sExitSide = -1;
+int sExitCode = 0;
+
+void TellWhoRunsExitHandlers()
+{
+    const pid_t self = getpid();
+    if (write(sExitSide, &self, sizeof self) != sizeof self)
+        _exit(3);
+    _exit(sExitCode);  // the test's own handlers and destructors are not this program's
+}
+
+TEST_F(ProbeChild, AnAnswerThatThrowsEndsTheChildWithNothingOfTheProgramRun)
+{
+    // A program as the client is: exit handlers, and a catch in main for what escapes.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        sExitSide = side[1];
+        std::atexit(TellWhoRunsExitHandlers);
+        try {
+            const RendererChoice::ChildAnswer answer = RendererChoice::AskChild(
+                [](int fd) {
+                    if (write(fd, "llvmpipe", 8) != 8)
+                        _exit(3);
+                    throw std::runtime_error("the answer went wrong");
+                },
+                5000);
+            sExitCode = answer.text.empty() && answer.signal == 0 ? 0 : 4;
+        } catch (...) {
+            sExitCode = 5;  // main's catch
+        }
+        std::exit(sExitCode);
+    }
+    int status = 0;
+    pid_t reaped = 0;
+    for (int i = 0; i < 1000 && reaped == 0; ++i) {
+        reaped = waitpid(program, &status, WNOHANG);
+        if (reaped == 0)
+            usleep(10000);
+    }
+    if (reaped != program)
+        kill(program, SIGKILL);
+    ASSERT_EQ(reaped, program) << "the program ended within 10 s";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "4: the answer was not empty; 5: the exception reached the program's catch";
+    std::vector<pid_t> ran;
+    pid_t pid = 0;
+    pollfd pfd{side[0], POLLIN, 0};
+    while (poll(&pfd, 1, 0) == 1 && read(side[0], &pid, sizeof pid) == sizeof pid)
+        ran.push_back(pid);
+    EXPECT_EQ(ran, std::vector<pid_t>{program}) << "the exit handlers ran once, in the program itself";
+}
+
+TEST_F(ProbeChild, OneThatLingersAfterClosingThePipeIsCutOffAtTheDeadlineAndReaped)
+{
+    const uint64_t start = AfxTickCountMs();
+    const RendererChoice::ChildAnswer answer = RendererChoice::AskChild(
+        [this](int fd) {
+            Tell(getpid());
+            close(fd);
+            sleep(20);
+        },
+        300);
+    const double seconds = SecondsSince(start);
+    EXPECT_EQ(answer.text, "");
+    EXPECT_EQ(answer.signal, 0) << "the kill for its lateness is not a crash of the child";
+    EXPECT_LT(seconds, 3.0) << "the deadline and the short wait after the kill, not the child's 20 s";
+    const pid_t child = Heard();
+    ASSERT_GT(child, 0);
+    errno = 0;
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), -1) << "the child killed is reaped";
+    EXPECT_EQ(errno, ECHILD);
+}
+
 // Windows on a virtual X server of 24 bits.
 using RealWindow = rendertest::XvfbWindow<24>;
 
 TEST_F(RealWindow, NoGpuGivesTheSoftwareRendererWithoutFramebufferAcceleration)
 {
-    const std::string rasteriser = RendererChoice::ProbeAcceleratedRenderer();
+    const std::string rasteriser = RendererChoice::ProbeAcceleratedRenderer().text;
     // A virtual X server has no GPU: its OpenGL, when it has one, is a software rasteriser.
     if (!rasteriser.empty()) {
         EXPECT_TRUE(RendererChoice::IsSoftwareRasteriser(rasteriser)) << rasteriser;
@@ -248,7 +391,7 @@ TEST_F(RealWindow, NoGpuGivesTheSoftwareRendererWithoutFramebufferAcceleration)
 
 TEST_F(RealWindow, AlreadyStartedVideoIsAskedInProcess)
 {
-    const bool hasGl = !RendererChoice::ProbeAcceleratedRenderer().empty();
+    const bool hasGl = !RendererChoice::ProbeAcceleratedRenderer().text.empty();
     InOwnProcess([&] {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         ASSERT_TRUE(display.Open(false, "test")) << display.Error();
@@ -262,7 +405,7 @@ TEST_F(RealWindow, AlreadyStartedVideoIsAskedInProcess)
 
 TEST_F(RealWindow, ARenderDriverTheUserSetIsKept)
 {
-    if (RendererChoice::ProbeAcceleratedRenderer().empty())
+    if (RendererChoice::ProbeAcceleratedRenderer().text.empty())
         GTEST_SKIP() << "no OpenGL on the virtual X server";
     InOwnProcess([&] {
         setenv("SDL_RENDER_DRIVER", "opengl", 1);
@@ -274,7 +417,7 @@ TEST_F(RealWindow, ARenderDriverTheUserSetIsKept)
 
 TEST_F(RealWindow, AFramebufferSettingTheUserSetIsKept)
 {
-    if (RendererChoice::ProbeAcceleratedRenderer().empty())
+    if (RendererChoice::ProbeAcceleratedRenderer().text.empty())
         GTEST_SKIP() << "no OpenGL on the virtual X server";
     InOwnProcess([&] {
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);

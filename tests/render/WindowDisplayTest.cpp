@@ -230,7 +230,7 @@ TEST_F(WindowDisplay, AHiddenWindowRunsItsFramesButDrawsNothingUntilShownAgain)
 
 TEST_F(WindowDisplay, ASoftwareRendererThatCannotBeMadeGivesWayToTheAcceleratedOne)
 {
-    if (RendererChoice::ProbeAcceleratedRenderer().empty())
+    if (RendererChoice::ProbeAcceleratedRenderer().text.empty())
         GTEST_SKIP() << "no OpenGL on the virtual X server: the choice never asks for the software renderer";
     struct Case {
         bool softwareFails;

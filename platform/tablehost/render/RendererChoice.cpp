@@ -21,9 +21,42 @@ namespace
     // How long a child killed for its lateness is waited for.
     constexpr uint64_t kReapKilledChildMs = 1000;
 
+    // How a child whose answer threw leaves.
+    constexpr int kAnswerThrew = 1;
+
     bool IsSet(const char* value)
     {
         return value != nullptr && *value != '\0';
+    }
+
+    // The software renderer, the window framebuffer unaccelerated unless the user said otherwise.
+    RendererChoice::Decision SoftwareChoice(const RendererChoice::UserEnvironment& user)
+    {
+        RendererChoice::Decision decision;
+        decision.softwareRenderer = true;
+        decision.framebufferAccelerationOff = !IsSet(user.framebufferAcceleration);
+        return decision;
+    }
+
+    // Waits for a child until the tick count reaches by: true once it has
+    // left, status then telling how (0, a clean exit, when that cannot be
+    // known: a child not ours to wait for is reaped by the system); false
+    // while it is still there.
+    bool ReapedBy(pid_t child, uint64_t by, int& status)
+    {
+        for (;;) {
+            const pid_t reaped = waitpid(child, &status, WNOHANG);
+            if (reaped == child)
+                return true;
+            if (reaped < 0 && errno != EINTR) {
+                status = 0;
+                return true;
+            }
+            if (AfxTickCountMs() >= by)
+                return false;
+            if (reaped == 0)
+                usleep(5000);
+        }
     }
 }
 
@@ -56,9 +89,15 @@ RendererChoice::Decision RendererChoice::Decide(const std::string& glRenderer, c
     Decision decision;
     if (!ShouldProbe(user) || !IsSoftwareRasteriser(glRenderer))
         return decision;
-    decision.softwareRenderer = true;
-    decision.framebufferAccelerationOff = !IsSet(user.framebufferAcceleration);
-    return decision;
+    return SoftwareChoice(user);
+}
+
+RendererChoice::Decision RendererChoice::Decide(const ChildAnswer& probe, const UserEnvironment& user)
+{
+    if (probe.signal == 0 || !ShouldProbe(user))
+        return Decide(probe.text, user);
+    // The accelerated renderer crashed the child that made it: made here it would crash the client.
+    return SoftwareChoice(user);
 }
 
 std::string RendererChoice::GlRendererOf(SDL_Renderer* renderer)
@@ -81,7 +120,7 @@ std::string RendererChoice::GlRendererOf(SDL_Renderer* renderer)
     return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
 }
 
-std::string RendererChoice::ProbeAcceleratedRenderer(int timeoutMs)
+RendererChoice::ChildAnswer RendererChoice::ProbeAcceleratedRenderer(int timeoutMs)
 {
     // The child: the same accelerated renderer the window would get, asked
     // for its rasteriser.
@@ -106,30 +145,36 @@ std::string RendererChoice::ProbeAcceleratedRenderer(int timeoutMs)
         timeoutMs);
 }
 
-std::string RendererChoice::AskChild(const std::function<void(int fd)>& answer, int timeoutMs)
+RendererChoice::ChildAnswer RendererChoice::AskChild(const std::function<void(int fd)>& answer, int timeoutMs)
 {
     // Close-on-exec: a program the child starts (a launcher its libraries
     // run) must not keep the pipe open after the child has left.
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
-        return std::string();
+        return ChildAnswer();
     const pid_t child = fork();
     if (child < 0) {
         close(fds[0]);
         close(fds[1]);
-        return std::string();
+        return ChildAnswer();
     }
     if (child == 0) {
         // The child leaves once it has answered, without running the
-        // parent's exit handlers.
+        // parent's exit handlers; what its answer throws does not unwind
+        // into the parent's program either.
         close(fds[0]);
-        answer(fds[1]);
+        try {
+            answer(fds[1]);
+        } catch (...) {
+            _exit(kAnswerThrew);
+        }
         _exit(0);
     }
 
     close(fds[1]);
     // One deadline for the whole answer: a child that writes a little at a
-    // time does not win more time with each piece.
+    // time does not win more time with each piece, nor one that lingers
+    // after closing the pipe.
     const uint64_t deadline = AfxTickCountMs() + static_cast<uint64_t>(std::max(timeoutMs, 0));
     std::string name;
     char buffer[256];
@@ -150,22 +195,27 @@ std::string RendererChoice::AskChild(const std::function<void(int fd)>& answer, 
             answered = true;
     }
     close(fds[0]);
-    if (answered) {
-        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
-        return name;
+
+    int status = 0;
+    bool gone = answered && ReapedBy(child, deadline, status);
+    bool killed = false;
+    if (!gone) {
+        // Still there at the deadline: the child is stopped. A child killed is
+        // reaped at once unless something holds it (a tracer does); then it
+        // is left rather than waited for without end.
+        kill(child, SIGKILL);
+        killed = true;
+        gone = ReapedBy(child, AfxTickCountMs() + kReapKilledChildMs, status);
     }
-    // No answer in time: the child is stopped and nothing is known. A child
-    // killed is reaped at once unless something holds it (a tracer does);
-    // then it is left rather than waited for without end.
-    kill(child, SIGKILL);
-    const uint64_t reapBy = AfxTickCountMs() + kReapKilledChildMs;
-    for (;;) {
-        const pid_t reaped = waitpid(child, nullptr, WNOHANG);
-        if (reaped == child || (reaped < 0 && errno != EINTR) || AfxTickCountMs() >= reapBy)
-            break;
-        if (reaped == 0)
-            usleep(5000);
+    ChildAnswer result;
+    if (!gone)
+        return result;
+    if (WIFSIGNALED(status)) {
+        // A child that died of its own signal (not the kill for its lateness).
+        if (!(killed && WTERMSIG(status) == SIGKILL))
+            result.signal = WTERMSIG(status);
+    } else if (answered && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        result.text = name;
     }
-    return std::string();
+    return result;
 }

@@ -5,7 +5,9 @@
 // accelerated renderer (OpenGL's GL_RENDERER) is llvmpipe, softpipe or swrast,
 // the window takes the software renderer with framebuffer acceleration off.
 // A real GPU keeps the accelerated renderer, and a SDL_RENDER_DRIVER or
-// SDL_FRAMEBUFFER_ACCELERATION that the user set is kept as it is.
+// SDL_FRAMEBUFFER_ACCELERATION that the user set is kept as it is. An
+// accelerated renderer whose making killed the probe's child (a GL driver
+// that crashes) is not made in the client either: the software one is.
 #pragma once
 
 #include <functional>
@@ -30,6 +32,13 @@ public:
         bool framebufferAccelerationOff = false; // and present its frames without a GL texture
     };
 
+    // What a child told before it ended.
+    struct ChildAnswer
+    {
+        std::string text;  // what it wrote, when it ended by itself and well in time
+        int signal = 0;    // the signal it died of; 0 when it did not, or was stopped for its lateness
+    };
+
     // Whether SDL's accelerated renderer should be probed at all: not when
     // the user chose the driver.
     static bool ShouldProbe(const UserEnvironment& user);
@@ -38,6 +47,9 @@ public:
     // The choice for an accelerated renderer whose rasteriser is glRenderer
     // (empty when it is not an OpenGL one or cannot tell).
     static Decision Decide(const std::string& glRenderer, const UserEnvironment& user);
+    // The choice after the probe's child: as its rasteriser says, or the
+    // software renderer when making the accelerated one killed the child.
+    static Decision Decide(const ChildAnswer& probe, const UserEnvironment& user);
 
     // GL_RENDERER of an OpenGL renderer of SDL, read with its context
     // current; empty for any other renderer or when it cannot be read.
@@ -47,14 +59,17 @@ public:
     // in a short-lived child process: a software rasteriser, once loaded,
     // stays resident (some 60 MiB), so the client itself never loads one it
     // will not use. Call it before SDL's video is started in this process.
-    // Empty when the child has not told it all within timeoutMs.
-    static std::string ProbeAcceleratedRenderer(int timeoutMs = 5000);
+    // Its text is empty when the child has not told it all within timeoutMs;
+    // its signal says the child died of one.
+    static ChildAnswer ProbeAcceleratedRenderer(int timeoutMs = 5000);
 
     // The probe's own machinery, for any answer a child can give: answer runs
     // in a forked child and writes to fd, the write end of a pipe; the child
-    // leaves when it returns. What the child wrote when it closes the pipe;
-    // empty when it has not within timeoutMs of the call, however it trickles,
-    // and the child is then killed and waited for a short while, not forever.
+    // leaves with _exit when it returns or throws, running nothing more of
+    // the parent's program. The text is what the child wrote once it has
+    // closed the pipe and left, having returned from answer, within timeoutMs
+    // of the call; else empty, however it trickles. A child still there at
+    // the deadline is killed and waited for a short while, not forever.
     // The pipe is closed on exec: programs the child starts do not hold it.
-    static std::string AskChild(const std::function<void(int fd)>& answer, int timeoutMs);
+    static ChildAnswer AskChild(const std::function<void(int fd)>& answer, int timeoutMs);
 };

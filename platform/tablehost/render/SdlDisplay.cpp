@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 SdlDisplay::SdlDisplay()
     : mWindow(nullptr), mRenderer(nullptr), mFrame(nullptr), mGraphics(nullptr, kWidth, kHeight), mHeadless(false),
@@ -101,8 +102,12 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
     RendererChoice::Decision choice;
     bool decided = false;
     if (!headless && RendererChoice::ShouldProbe(user) && !SDL_WasInit(SDL_INIT_VIDEO)) {
-        choice = RendererChoice::Decide(RendererChoice::ProbeAcceleratedRenderer(), user);
+        const RendererChoice::ChildAnswer probe = RendererChoice::ProbeAcceleratedRenderer();
+        choice = RendererChoice::Decide(probe, user);
         decided = true;
+        if (probe.signal != 0)
+            std::fprintf(stderr, "display: making the accelerated renderer killed the process that tried it (%s); taking the software renderer\n",
+                         strsignal(probe.signal));
     }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
