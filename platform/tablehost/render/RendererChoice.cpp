@@ -126,6 +126,11 @@ RendererChoice::ChildAnswer RendererChoice::ProbeAcceleratedRenderer(int timeout
     // for its rasteriser.
     return AskChild(
         [](int fd) {
+            // A driver that crashes here must end the child by its signal,
+            // also where a handler of the sanitizer build would catch it
+            // and exit with a status instead.
+            for (int fatal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
+                std::signal(fatal, SIG_DFL);
             std::string name;
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
                 SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
