@@ -146,7 +146,8 @@ namespace
                 bool same = true;
                 int seen = -2;
                 for (int j = 0; j < across && same; ++j) {
-                    seen = NumberOf(columns ? shown[static_cast<size_t>(j) * w + i] : shown[static_cast<size_t>(i) * w + j]);
+                    const size_t at = columns ? static_cast<size_t>(j) * w + i : static_cast<size_t>(i) * w + j;
+                    seen = NumberOf(shown[at]);
                     same = seen == mapped || (onAnEdge && seen == mapped - 1);
                 }
                 if (same)
@@ -220,14 +221,15 @@ TEST_F(WindowDisplay, TheMouseInAResizedWindowIsOnThePagePixelShownUnderIt)
             setenv("SDL_RENDER_DRIVER", driver, 1);
             ASSERT_TRUE(display.Open(false, "test")) << display.Error();
             ASSERT_EQ(display.RendererName(), driver);
+            const bool gpu = std::string(driver) != "software";
             const struct { int w, h; } sizes[] = {{800, 600}, {1280, 800}, {999, 699}, {500, 350}, {1000, 700}};
             for (const auto& size : sizes) {
                 SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
                 ResizeTo(size.w, size.h);
-                const bool gpu = std::string(driver) != "software";
                 ExpectTheMouseOnWhatIsShown(size.w, size.h, true, gpu);
                 ExpectTheMouseOnWhatIsShown(size.w, size.h, false, gpu);
-                const struct { int x, y; } outside[] = {{-1, -1}, {-size.w, -size.h}, {size.w, size.h}, {2 * size.w, 2 * size.h}};
+                const struct { int x, y; } outside[] = {
+                    {-1, -1}, {-size.w, -size.h}, {size.w, size.h}, {2 * size.w, 2 * size.h}};
                 for (const auto& point : outside) {
                     int x = point.x;
                     int y = point.y;
@@ -243,8 +245,8 @@ TEST_F(WindowDisplay, TheMouseInAResizedWindowIsOnThePagePixelShownUnderIt)
 
 namespace
 {
-    // SDL's allocations of a frame picture's size fail while armed (the window
-    // pixels of the other sizes tested are not of that size).
+    // While it lives, SDL's allocations of a frame picture's size fail; the
+    // windows it is used with are of other sizes, so their own pixels are made.
     struct FramePictureAllocationFails
     {
         static inline bool armed = false;

@@ -368,7 +368,10 @@ class ButtonView : public CZuvTablehostView {
 public:
     ZuvHgeButton* button = nullptr;
     std::vector<int> commands;
-    void InitResource() override { button = Own(new ZuvHgeButton(this, 31, "Morvaleth/Image/bt_return.png", 600, 400, true)); }
+    void InitResource() override
+    {
+        button = Own(new ZuvHgeButton(this, 31, "Morvaleth/Image/bt_return.png", 600, 400, true));
+    }
     void OnCommand(int id) override { commands.push_back(id); }
 };
 
