@@ -1,6 +1,6 @@
 // The display in real windows on a virtual X server: a window resized by
-// someone else, a window of 16 bits a pixel, a hidden window, and a video
-// driver on which the software renderer cannot be made.
+// someone else and the mouse in it, a window of 16 bits a pixel, a hidden
+// window, and a video driver on which the software renderer cannot be made.
 #include "tests/render/RenderTestSupport.h"
 #include "tests/render/XvfbWindow.h"
 
