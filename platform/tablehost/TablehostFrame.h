@@ -72,6 +72,8 @@ public:
     InputDispatcher& Input() { return *m_input; }
     TablehostDesktop& Top() { return m_top; }
     GameServer* Server() { return m_server.get(); }
+    // The display (null before Open and after Stop).
+    SdlDisplay* Display() { return m_display.get(); }
     CTablehostDlg* Dialog() { return m_dialog; }
     CChatWiew* Chat() { return m_chat; }
     DialogWindow* ModalWindow() { return m_modalWindow; }

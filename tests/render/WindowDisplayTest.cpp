@@ -1,6 +1,6 @@
 // The display in real windows on a virtual X server: a window resized by
-// someone else, a window of 16 bits a pixel, a hidden window, and a video
-// driver on which the software renderer cannot be made.
+// someone else and the mouse in it, a window of 16 bits a pixel, a hidden
+// window, and a video driver on which the software renderer cannot be made.
 #include "tests/render/RenderTestSupport.h"
 #include "tests/render/XvfbWindow.h"
 
@@ -88,6 +88,78 @@ namespace
             return pixels;
         }
 
+        // A page whose every column (or row) has a colour of its own, the
+        // column's number in it. Drawn twice: a window that swaps buffers has
+        // the page in the one read back too.
+        void DrawNumberedPage(bool columns)
+        {
+            for (int frame = 0; frame < 2; ++frame) {
+                gui::Graphics* g = display.BeginFrame(0x000000);
+                for (int n = 0; n < (columns ? SdlDisplay::kWidth : SdlDisplay::kHeight); ++n) {
+                    const uint32_t rgb = NumberColour(n);
+                    g->setColor(gui::Color(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+                    g->fillRectangle(columns ? gui::Rectangle(n, 0, 1, SdlDisplay::kHeight)
+                                             : gui::Rectangle(0, n, SdlDisplay::kWidth, 1));
+                }
+                display.EndFrame();
+            }
+        }
+
+        static uint32_t NumberColour(int n) { return 0x80005Au | (static_cast<uint32_t>(n) << 8); }
+        // The number in a colour of NumberColour; -1 for any other colour.
+        static int NumberOf(uint32_t rgb) { return (rgb & 0xFC00FFu) == 0x80005Au ? (rgb >> 8) & 0x3FF : -1; }
+
+        // Every pixel of the window as 0xRRGGBB, row by row.
+        std::vector<uint32_t> WindowPixels(int w, int h)
+        {
+            std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+            EXPECT_EQ(SDL_RenderReadPixels(display.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4),
+                      0)
+                << SDL_GetError();
+            for (uint32_t& p : pixels)
+                p &= 0xFFFFFFu;
+            return pixels;
+        }
+
+        // Each column (or row) of the w x h window: the page column (row) the
+        // window shows in all its pixels, against the one the mouse there is
+        // mapped to. Says the columns that differ, and the first few.
+        // edgeEitherWay: where the centre of a window pixel lies exactly on
+        // the edge between two page pixels, the renderer may show either (a
+        // GPU samples there in floating point).
+        void ExpectTheMouseOnWhatIsShown(int w, int h, bool columns, bool edgeEitherWay = false)
+        {
+            DrawNumberedPage(columns);
+            const std::vector<uint32_t> shown = WindowPixels(w, h);
+            const int lines = columns ? w : h;
+            const int across = columns ? h : w;
+            int differ = 0;
+            std::string first;
+            for (int i = 0; i < lines; ++i) {
+                int x = columns ? i : 0;
+                int y = columns ? 0 : i;
+                display.WindowToPage(x, y);
+                const int mapped = columns ? x : y;
+                // The centre of window pixel i, at (i + 0.5) / lines of the page.
+                const int page = columns ? SdlDisplay::kWidth : SdlDisplay::kHeight;
+                const bool onAnEdge = edgeEitherWay && (2 * i + 1) * page % (2 * lines) == 0;
+                bool same = true;
+                int seen = -2;
+                for (int j = 0; j < across && same; ++j) {
+                    const size_t at = columns ? static_cast<size_t>(j) * w + i : static_cast<size_t>(i) * w + j;
+                    seen = NumberOf(shown[at]);
+                    same = seen == mapped || (onAnEdge && seen == mapped - 1);
+                }
+                if (same)
+                    continue;
+                if (++differ <= 5)
+                    first += " " + std::to_string(i) + " shows " + std::to_string(seen) + ", mouse maps to " +
+                             std::to_string(mapped) + ";";
+            }
+            EXPECT_EQ(differ, 0) << (columns ? "window columns" : "window rows") << " of " << w << " x " << h
+                                 << " where the mouse misses what is shown:" << first;
+        }
+
         void ExpectTheMarkedPage(const std::vector<uint32_t>& shot)
         {
             ASSERT_EQ(shot.size(), static_cast<size_t>(SdlDisplay::kWidth * SdlDisplay::kHeight));
@@ -128,19 +200,103 @@ TEST_F(WindowDisplay, AResizedWindowShowsTheWholePageAndItsScreenshotIsThePage)
             EXPECT_EQ(WindowRgb(0, 0), kRed);
             EXPECT_EQ(WindowRgb(size.w / 2, size.h / 2), kBackground);
             EXPECT_EQ(WindowRgb(size.w - 1, size.h - 1), kGreen);
-            // A point of the window is the point of the page drawn there.
-            const struct { int x, y, pageX, pageY; } points[] = {
-                {0, 0, 0, 0},
-                {size.w / 2, size.h / 2, 500, 350},
-                {size.w - 1, size.h - 1, (size.w - 1) * 1000 / size.w, (size.h - 1) * 700 / size.h},
-            };
-            for (const auto& point : points) {
-                int x = point.x;
-                int y = point.y;
-                display.WindowToPage(x, y);
-                EXPECT_EQ(x, point.pageX) << point.x;
-                EXPECT_EQ(y, point.pageY) << point.y;
+        }
+    });
+}
+
+// The mouse in a window of any size is on the page pixel shown under it, with
+// either renderer the client may take: SDL's software one, or its accelerated
+// one where the virtual X server has OpenGL. Points left of, above, right of
+// and below the window are off the page.
+TEST_F(WindowDisplay, TheMouseInAResizedWindowIsOnThePagePixelShownUnderIt)
+{
+    std::vector<const char*> drivers = {"software"};
+    if (!RendererChoice::ProbeAcceleratedRenderer().empty())
+        drivers.push_back("opengl");
+    else
+        std::printf("no OpenGL on the virtual X server: the software renderer only\n");
+    for (const char* driver : drivers) {
+        SCOPED_TRACE(driver);
+        InOwnProcess([&] {
+            setenv("SDL_RENDER_DRIVER", driver, 1);
+            ASSERT_TRUE(display.Open(false, "test")) << display.Error();
+            ASSERT_EQ(display.RendererName(), driver);
+            const bool gpu = std::string(driver) != "software";
+            const struct { int w, h; } sizes[] = {{800, 600}, {1280, 800}, {999, 699}, {500, 350}, {1000, 700}};
+            for (const auto& size : sizes) {
+                SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+                ResizeTo(size.w, size.h);
+                ExpectTheMouseOnWhatIsShown(size.w, size.h, true, gpu);
+                ExpectTheMouseOnWhatIsShown(size.w, size.h, false, gpu);
+                const struct { int x, y; } outside[] = {
+                    {-1, -1}, {-size.w, -size.h}, {size.w, size.h}, {2 * size.w, 2 * size.h}};
+                for (const auto& point : outside) {
+                    int x = point.x;
+                    int y = point.y;
+                    display.WindowToPage(x, y);
+                    const bool before = point.x < 0;
+                    EXPECT_TRUE(before ? x < 0 : x >= SdlDisplay::kWidth) << point.x << " maps to " << x;
+                    EXPECT_TRUE(before ? y < 0 : y >= SdlDisplay::kHeight) << point.y << " maps to " << y;
+                }
             }
+        });
+    }
+}
+
+namespace
+{
+    // While it lives, SDL's allocations of a frame picture's size fail; the
+    // windows it is used with are of other sizes, so their own pixels are made.
+    struct FramePictureAllocationFails
+    {
+        static inline bool armed = false;
+        static inline SDL_malloc_func realMalloc = nullptr;
+        static inline SDL_calloc_func realCalloc = nullptr;
+        static inline SDL_realloc_func realRealloc = nullptr;
+        static inline SDL_free_func realFree = nullptr;
+
+        static bool Refused(size_t bytes)
+        {
+            const size_t picture = static_cast<size_t>(SdlDisplay::kWidth) * SdlDisplay::kHeight * 4;
+            return armed && bytes >= picture && bytes < picture + 4096;
+        }
+        static void* Malloc(size_t bytes) { return Refused(bytes) ? nullptr : realMalloc(bytes); }
+        static void* Calloc(size_t n, size_t bytes) { return Refused(n * bytes) ? nullptr : realCalloc(n, bytes); }
+        static void* Realloc(void* p, size_t bytes) { return Refused(bytes) ? nullptr : realRealloc(p, bytes); }
+
+        FramePictureAllocationFails()
+        {
+            SDL_GetMemoryFunctions(&realMalloc, &realCalloc, &realRealloc, &realFree);
+            SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, realFree);
+            armed = true;
+        }
+        ~FramePictureAllocationFails()
+        {
+            armed = false;
+            SDL_SetMemoryFunctions(realMalloc, realCalloc, realRealloc, realFree);
+        }
+    };
+}
+
+// A resized window whose frame picture cannot be made gets its frames
+// straight in, unscaled: the mouse is not scaled either.
+TEST_F(WindowDisplay, AResizedWindowWithoutAFramePictureHasItsPageAndItsMouseUnscaled)
+{
+    InOwnProcess([&] {
+        ASSERT_TRUE(display.Open(false, "test")) << display.Error();
+        ASSERT_EQ(display.RendererName(), "software");
+        DrawMarkedPage();
+        ASSERT_TRUE(display.LastFrameDirect());
+        FramePictureAllocationFails noPicture;
+        const struct { int w, h; } sizes[] = {{800, 600}, {500, 350}};
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+            ResizeTo(size.w, size.h);
+            ExpectTheMouseOnWhatIsShown(size.w, size.h, true);
+            ExpectTheMouseOnWhatIsShown(size.w, size.h, false);
+            EXPECT_TRUE(display.LastFrameDirect());
+            // The page's own pixels, at the top left of the window.
+            EXPECT_EQ(NumberOf(WindowRgb(size.w - 1, size.h - 1)), size.h - 1);
         }
     });
 }

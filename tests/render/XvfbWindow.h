@@ -1,6 +1,6 @@
-// Real windows for the display tests: a virtual X server of the given depth
-// for the suite (Xvfb missing skips the tests), and a display that opens its
-// window on it, each test's body in a process of its own.
+// Real windows for the tests: a virtual X server of the given depth for the
+// suite (Xvfb missing skips the tests), each test's body in a process of its
+// own; XvfbWindow adds a display that opens its window on it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@
 namespace rendertest
 {
     template <int Depth>
-    class XvfbWindow : public ::testing::Test
+    class XvfbServer : public ::testing::Test
     {
     protected:
         // One X server for the suite. Xvfb chooses a free display and writes its
@@ -79,8 +79,6 @@ namespace rendertest
                 SDL_ResetHint(hint);
         }
 
-        void TearDown() override { display.Close(); }
-
         // Runs a test's body in a process of its own, as the client opens its
         // window once per process: SDL's video started again within one process
         // does not always reach the X server a second time.
@@ -93,7 +91,6 @@ namespace rendertest
             ASSERT_GE(child, 0);
             if (child == 0) {
                 body();
-                display.Close();
                 std::fflush(stdout);
                 std::fflush(stderr);
                 _exit(::testing::Test::HasFailure() ? 1 : 0);
@@ -103,6 +100,25 @@ namespace rendertest
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 << "the test failed in its own process (see above)"
                 << (WIFSIGNALED(status) ? ", ended by signal " + std::to_string(WTERMSIG(status)) : std::string());
+        }
+
+        static inline pid_t sServer = -1;
+        static inline std::string sDisplay;
+    };
+
+    template <int Depth>
+    class XvfbWindow : public XvfbServer<Depth>
+    {
+    protected:
+        void TearDown() override { display.Close(); }
+
+        template <typename Body>
+        void InOwnProcess(Body body)
+        {
+            XvfbServer<Depth>::InOwnProcess([&] {
+                body();
+                display.Close();
+            });
         }
 
         // A frame drawn is shown in the window: with the software renderer the
@@ -136,8 +152,6 @@ namespace rendertest
             std::remove(path.c_str());
         }
 
-        static inline pid_t sServer = -1;
-        static inline std::string sDisplay;
         SdlDisplay display;
     };
 }

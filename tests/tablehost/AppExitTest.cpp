@@ -4,14 +4,18 @@
 // first, as the program's global one is, so the frame's own statics (the focus
 // handler, the timers, the fonts, the text cache) are destroyed before it. The
 // process must end with its own status, not a signal, and with nothing reported
-// as leaked (under the sanitizers a report would change the status).
+// as leaked (under the sanitizers a report would change the status). And the
+// ordinary way out, the dialog closed: the run is torn down before AfxWinMain
+// returns, not left to the operating system.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "platform/afx/CWinApp.h"
+#include "platform/tablehost/CGlobalUnits.h"
 #include "platform/tablehost/CTablehostApp.h"
 #include "platform/tablehost/CTablehostDlg.h"
 #include "platform/tablehost/CTablehostView.h"
@@ -25,13 +29,17 @@ constexpr int kCaughtStatus = 5;
 // The frames drawn before the dialog ends the process (at 20 frames a second).
 constexpr UINT kLeaveAfterMs = 500;
 
-enum class Leave { Exit, Throw };
+enum class Leave { Exit, Throw, Close };
 Leave g_leave = Leave::Exit;
+bool g_dialogDestroyed = false;
+// The top window of the frame, while the frame runs.
+const void* g_frameTop = nullptr;
 
 // A dialog that, half a second into the run, leaves the loop the way the test asks.
 class LeavingDlg : public CTablehostDlg {
 public:
     LeavingDlg() : CTablehostDlg(&old) { SetZuvGameView(&view); }
+    ~LeavingDlg() override { g_dialogDestroyed = true; }
     CTablehostView old{true, 24};
     CZuvTablehostView view;
 
@@ -46,6 +54,12 @@ public:
             return;
         if (g_leave == Leave::Throw)
             throw std::runtime_error("thrown inside the frame loop");
+        if (g_leave == Leave::Close) {
+            g_frameTop = CGlobalUnits::GetTopWindow();
+            KillTimer(IDT_FRAME_TIMER_203);
+            PostMessage(WM_CLOSE, 0, 0);
+            return;
+        }
         std::exit(kExitStatus);
     }
     DECLARE_MESSAGE_MAP()
@@ -72,8 +86,20 @@ public:
     options.fps = 20;
     options.dataDir = std::string(LOTTERY_BINARY_DIR) + "/Morvaleth";
     app.SetOptions(options);
+    // The top window without a frame, made now: the frame's replaces it while
+    // the frame lives.
+    const void* builtInTop = leave == Leave::Close ? CGlobalUnits::GetTopWindow() : nullptr;
     try {
-        std::exit(AfxWinMain());
+        const int status = AfxWinMain();
+        if (leave == Leave::Close) {
+            // What the run left, said before exit() could destroy anything. The
+            // frame's destructor hands the top window back to the built-in one.
+            const bool frameGone = app.GetFrame() == nullptr && g_frameTop != nullptr && g_frameTop != builtInTop &&
+                                   static_cast<const void*>(CGlobalUnits::GetTopWindow()) == builtInTop;
+            std::fprintf(stderr, "after the run: dialog %s, frame %s\n", g_dialogDestroyed ? "destroyed" : "alive",
+                         frameGone ? "destroyed" : "alive");
+        }
+        std::exit(status);
     } catch (const std::exception&) {
         std::exit(kCaughtStatus);
     }
@@ -94,6 +120,14 @@ TEST_F(AppExitTest, ExitCalledInsideTheLoopEndsWithItsStatus)
 TEST_F(AppExitTest, AnExceptionOutOfTheLoopEndsWithMainsStatus)
 {
     EXPECT_EXIT(RunTheProgram(Leave::Throw), ::testing::ExitedWithCode(kCaughtStatus), "");
+}
+
+// Leak checking counts what is still reachable as no leak, so the child says
+// for itself what the run left when AfxWinMain returned.
+TEST_F(AppExitTest, ClosingTheDialogTearsTheRunDownBeforeAfxWinMainReturns)
+{
+    EXPECT_EXIT(RunTheProgram(Leave::Close), ::testing::ExitedWithCode(0),
+                "after the run: dialog destroyed, frame destroyed");
 }
 
 } // namespace

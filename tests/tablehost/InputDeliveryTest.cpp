@@ -1,4 +1,5 @@
-// Mouse delivery order, button click rules, the focus rule and keys.
+// Mouse delivery order, button click rules, the focus rule and keys; the
+// mouse of a resized window on its way to the widgets.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,14 +12,20 @@
 #include "gui/src/mouselistener.h"
 #include "gui/src/widgets/container.h"
 #include "gui/src/widgets/scrollarea.h"
+#include "platform/tablehost/CTablehostDlg.h"
+#include "platform/tablehost/CTablehostView.h"
+#include "platform/tablehost/CZuvTablehostView.h"
 #include "platform/tablehost/InputDispatcher.h"
 #include "platform/tablehost/TablehostDesktop.h"
+#include "platform/tablehost/TablehostFrame.h"
 #include "platform/tablehost/TablehostKeys.h"
 #include "platform/tablehost/TimerService.h"
 #include "platform/tablehost/ZuvHgeButton.h"
 #include "platform/tablehost/ZuvHgeEdit.h"
 #include "platform/tablehost/ZuvHgeScrollArea.h"
 #include "platform/tablehost/ZuvHgeWindow.h"
+#include "platform/tablehost/render/SdlDisplay.h"
+#include "tests/render/XvfbWindow.h"
 
 namespace {
 
@@ -353,6 +360,92 @@ TEST_F(InputDeliveryTest, APressConsumedByAPopupsButtonReachesTheViewAsTheSameEv
                                                "view press 380,280 child"}));
     popup.removeMouseListener(&popupSeen);
     view.removeMouseListener(&viewSeen);
+}
+
+// The game's view with one button, of 80 x 36 at (600, 400) of the page, and
+// the commands it hears.
+class ButtonView : public CZuvTablehostView {
+public:
+    ZuvHgeButton* button = nullptr;
+    std::vector<int> commands;
+    void InitResource() override
+    {
+        button = Own(new ZuvHgeButton(this, 31, "Morvaleth/Image/bt_return.png", 600, 400, true));
+    }
+    void OnCommand(int id) override { commands.push_back(id); }
+};
+
+class ButtonDlg : public CTablehostDlg {
+public:
+    ButtonDlg() : CTablehostDlg(&old) { SetZuvGameView(&view); }
+    CTablehostView old{true, 24};
+    ButtonView view;
+};
+
+// A frame in a real window, on a virtual X server.
+using FrameInAWindow = rendertest::XvfbServer<24>;
+
+// The window is made half the page's size each way, as a user may: the page is
+// shown at half size, and the button at (300, 200) of the window. A click there
+// presses it; the same point of the page, (300, 200), is nowhere near it.
+TEST_F(FrameInAWindow, AClickInAResizedWindowPressesTheButtonDrawnThere)
+{
+    InOwnProcess([&] {
+        ButtonDlg dlg;
+        TablehostOptions options;
+        options.seconds = 60;
+        options.fps = 20;
+        options.dataDir = std::string(LOTTERY_BINARY_DIR) + "/Morvaleth";
+        TablehostFrame frame(options);
+        std::string error;
+        ASSERT_TRUE(frame.Open(error)) << error;
+        ASSERT_TRUE(frame.Start(&dlg, error)) << error;
+        ASSERT_NE(dlg.view.button, nullptr);
+        ASSERT_EQ(dlg.view.button->getWidth(), 80);
+        ASSERT_EQ(dlg.view.button->getHeight(), 36);
+
+        SDL_Window* window = frame.Display()->Window();
+        SDL_SetWindowSize(window, 500, 350);
+        int w = 0;
+        int h = 0;
+        for (int i = 0; i < 200 && !(w == 500 && h == 350); ++i) {
+            SDL_Delay(10);
+            SDL_PumpEvents();
+            SDL_GetRendererOutputSize(frame.Display()->Renderer(), &w, &h);
+        }
+        ASSERT_EQ(w, 500);
+        ASSERT_EQ(h, 350);
+        ASSERT_TRUE(frame.Frame());
+        ASSERT_FALSE(frame.Display()->LastFrameDirect());
+
+        // What the X server's own pointer did so far goes; then the user's
+        // pointer comes to the middle of the button as shown, and clicks.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+        auto push = [](Uint32 type, int x, int y) {
+            SDL_Event e{};
+            e.type = type;
+            if (type == SDL_MOUSEMOTION) {
+                e.motion.x = x;
+                e.motion.y = y;
+            } else {
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.button.clicks = 1;
+                e.button.x = x;
+                e.button.y = y;
+            }
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        };
+        push(SDL_MOUSEMOTION, 320, 209);
+        ASSERT_TRUE(frame.Frame());
+        EXPECT_TRUE(dlg.view.button->isMouseOn());
+        push(SDL_MOUSEBUTTONDOWN, 320, 209);
+        push(SDL_MOUSEBUTTONUP, 320, 209);
+        ASSERT_TRUE(frame.Frame());
+        EXPECT_EQ(dlg.view.commands, (std::vector<int>{31}));
+        frame.Stop();
+    });
 }
 
 } // namespace

@@ -60,17 +60,37 @@ bool SdlDisplay::OutputIsPage() const
     return SDL_GetRendererOutputSize(mRenderer, &w, &h) == 0 && w == kWidth && h == kHeight;
 }
 
+int SdlDisplay::PageOf(int at, int window, int page, bool softwareCopy)
+{
+    const long long v = at;
+    if (softwareCopy && v >= 0 && v < window) {
+        // SDL's software renderer scales in 16.16 fixed point: a step of
+        // page / window, truncated, and half a step to the first pixel's centre.
+        const long long step = (static_cast<long long>(page) << 16) / window;
+        return static_cast<int>((step / 2 + v * step) >> 16);
+    }
+    // The page pixel under the centre of the window pixel, (v + 0.5) * page /
+    // window rounded down: also left of or above the window, where it is < 0,
+    // and right of or below it, where it is >= page.
+    const long long num = (2 * v + 1) * page;
+    const long long den = 2LL * window;
+    return static_cast<int>(num >= 0 ? num / den : -((-num + den - 1) / den));
+}
+
 void SdlDisplay::WindowToPage(int& x, int& y) const
 {
     int w = 0;
     int h = 0;
-    if (!mWindow || mHeadless)
+    // A frame that went straight into the window lies there unscaled.
+    if (!mWindow || !mRenderer || mHeadless || mDirect)
         return;
     SDL_GetWindowSize(mWindow, &w, &h);
-    if (w <= 0 || h <= 0 || (w == kWidth && h == kHeight))
+    if (w <= 0 || h <= 0)
         return;
-    x = static_cast<int>(static_cast<long long>(x) * kWidth / w);
-    y = static_cast<int>(static_cast<long long>(y) * kHeight / h);
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    x = PageOf(x, w, kWidth, software);
+    y = PageOf(y, h, kHeight, software);
 }
 
 bool SdlDisplay::EnsureFramePicture()

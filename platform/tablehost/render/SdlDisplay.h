@@ -78,7 +78,11 @@ public:
     bool LastFrameDirect() const { return mDirect; }
 
     // A point of the window (as its mouse events give it) on the page: the
-    // page fills the whole window, so a resized window scales it back.
+    // page pixel shown at that window pixel. The page fills the whole window,
+    // so a resized window scales it back, as the renderer in use samples the
+    // page; a point outside the window is outside the page. A frame that went
+    // straight into the window (its frame picture could not be made) is not
+    // scaled, nor is the point.
     void WindowToPage(int& x, int& y) const;
 
     // Whether frames can be drawn straight into window pixels of this SDL
@@ -98,6 +102,10 @@ public:
 
 private:
     bool Fail(const std::string& what);
+    // The page pixel (of page) shown at pixel at of a window of window
+    // pixels, when the page is scaled to fill it; softwareCopy: scaled by
+    // SDL's software renderer, else by sampling at pixel centres.
+    static int PageOf(int at, int window, int page, bool softwareCopy);
     SDL_Renderer* MakeRenderer(uint32_t flags);
     // Whether the renderer's output is the page's size.
     bool OutputIsPage() const;
