@@ -211,7 +211,7 @@ TEST_F(WindowDisplay, AResizedWindowShowsTheWholePageAndItsScreenshotIsThePage)
 TEST_F(WindowDisplay, TheMouseInAResizedWindowIsOnThePagePixelShownUnderIt)
 {
     std::vector<const char*> drivers = {"software"};
-    if (!RendererChoice::ProbeAcceleratedRenderer().empty())
+    if (!RendererChoice::ProbeAcceleratedRenderer().text.empty())
         drivers.push_back("opengl");
     else
         std::printf("no OpenGL on the virtual X server: the software renderer only\n");
