@@ -30,7 +30,8 @@ std::string TimeText(const CivilTime& t)
 bool StartTimeInRange(const CivilTime& t)
 {
     const int64_t at = t.ToEpochSeconds();
-    return at >= LotteryCalendar::kEarliestStart.ToEpochSeconds() && at <= LotteryCalendar::kLatestStart.ToEpochSeconds();
+    return at >= LotteryCalendar::kEarliestStart.ToEpochSeconds() &&
+           at <= LotteryCalendar::kLatestStart.ToEpochSeconds();
 }
 
 // The longest --match-seconds at this --issue-seconds (-1: the lotteries' own pace).
