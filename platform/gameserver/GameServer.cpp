@@ -54,6 +54,15 @@ int32_t ToInt32(int64_t v)
 
 }  // namespace
 
+int64_t GameServer::LongestMatchSeconds(int issueSeconds)
+{
+    const IssueSchedule schedule(issueSeconds, -1);
+    int fastest = IssueSchedule::kMaxIssueSeconds;
+    for (uint16_t kind = 1; kind <= LotteryCalendar::kKindCount; ++kind)
+        fastest = std::min(fastest, schedule.IssueSeconds(kind));
+    return LotteryCalendar::kMaxMatchIssues * fastest;
+}
+
 GameServer::GameServer(const GameServerOptions& options) : m_options(options)
 {
     if (!m_options.startTime.IsValid())

@@ -53,6 +53,12 @@ public:
     static constexpr int32_t kClaimNotWon = 3;         // the bet lost
     static constexpr int32_t kClaimGoldCeiling = 4;    // the balance would pass 2^31-1; stays claimable
 
+    // The longest match whose issues the server numbers from any start time
+    // from LotteryCalendar::kEarliestStart to kLatestStart: kMaxMatchIssues
+    // issues of its fastest lottery at this pace (issueSeconds as in
+    // GameServerOptions). A match ends the run: the client closes then.
+    static int64_t LongestMatchSeconds(int issueSeconds);
+
     explicit GameServer(const GameServerOptions& options);
     ~GameServer();
     GameServer(const GameServer&) = delete;

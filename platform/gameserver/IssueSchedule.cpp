@@ -15,8 +15,8 @@ constexpr int kDefaultDrawDelay = 10;
 IssueSchedule::IssueSchedule(int issueSeconds, int drawDelaySeconds)
 {
     // At most a day per issue, so that every time stays far from overflow.
-    issueSeconds = std::min(issueSeconds, 86400);
-    drawDelaySeconds = std::min(drawDelaySeconds, 86400);
+    issueSeconds = std::min(issueSeconds, kMaxIssueSeconds);
+    drawDelaySeconds = std::min(drawDelaySeconds, kMaxIssueSeconds);
     for (uint16_t kind = 1; kind <= LotteryCalendar::kKindCount; ++kind) {
         const LotteryKindInfo* info = LotteryCalendar::Info(kind);
         const int seconds = issueSeconds > 0 ? issueSeconds : info->defaultSeconds;

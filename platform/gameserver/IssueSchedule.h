@@ -13,8 +13,11 @@ public:
 
     // Past issues known at the start, per kind.
     static constexpr int64_t kHistoryDepth = 500;
+    // The longest betting time (and draw delay): a day, the longest issue the server's day holds.
+    static constexpr int kMaxIssueSeconds = 86400;
 
     // issueSeconds <= 0: every kind's own pace; drawDelaySeconds < 0: automatic.
+    // Both are cut to kMaxIssueSeconds.
     IssueSchedule(int issueSeconds, int drawDelaySeconds);
 
     int IssueSeconds(uint16_t kind) const;

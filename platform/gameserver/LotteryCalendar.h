@@ -30,6 +30,16 @@ public:
     static constexpr uint16_t kKindCount = 5;
     // Pai Lie San's running number counts the days from this date.
     static constexpr int kPlainNumberEpochYear = 2004;
+    // The start times for which every issue a run reaches has its number. The
+    // earliest is the first whose 500 past issues (IssueSchedule::kHistoryDepth)
+    // of Pai Lie San are all numbered from 1: it numbers 2004-01-01 as 1. The
+    // latest leaves a century of 3D's issues (357 a year) before the end of the
+    // year 9999, room for a match of kMaxMatchIssues issues and the ten after
+    // them that take bets; the lotteries numbered by the day hold more.
+    static constexpr CivilTime kEarliestStart{2005, 5, 15, 0, 0, 0};
+    static constexpr CivilTime kLatestStart{9899, 12, 31, 23, 59, 59};
+    // The most issues of one lottery a match may run through (see kLatestStart).
+    static constexpr int64_t kMaxMatchIssues = 35000;
 
     explicit LotteryCalendar(const CivilTime& start);
 

@@ -9,11 +9,15 @@
 // Empty lines and lines starting with '#' are skipped.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 class InputScript {
 public:
+    // The largest script file read: far more lines than any test plays.
+    static constexpr size_t kMaxBytes = 4 * 1024 * 1024;
+
     struct Step {
         enum class Kind { Click, Move, Type, Key, Wait, Screenshot };
         Kind kind = Kind::Wait;
@@ -25,7 +29,9 @@ public:
         int line = 0;         // line number in the script
     };
 
-    // Reads the script; false with "file:line: reason" on the first bad line.
+    // Reads the script, a regular file of at most kMaxBytes; false with the
+    // reason when it is anything else, or with "file:line: reason" on the
+    // first bad line.
     bool Load(const std::string& path, std::string& error);
     bool Parse(const std::string& text, const std::string& name, std::string& error);
 

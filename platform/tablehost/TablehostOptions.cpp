@@ -1,13 +1,44 @@
 #include "platform/tablehost/TablehostOptions.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include <sys/stat.h>
 
+#include "platform/gameserver/GameServer.h"
+#include "platform/gameserver/IssueSchedule.h"
+#include "platform/gameserver/LotteryCalendar.h"
+#include "platform/tablehost/InputScript.h"
+
 namespace {
+
+// "YYYY-MM-DD HH:MM:SS", as --start-time takes it.
+std::string TimeText(const CivilTime& t)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
+}
+
+// A start time whose issues the game server numbers (see LotteryCalendar::kEarliestStart).
+bool StartTimeInRange(const CivilTime& t)
+{
+    const int64_t at = t.ToEpochSeconds();
+    return at >= LotteryCalendar::kEarliestStart.ToEpochSeconds() &&
+           at <= LotteryCalendar::kLatestStart.ToEpochSeconds();
+}
+
+// The longest --match-seconds at this --issue-seconds (-1: the lotteries' own pace).
+long long LongestMatch(int issueSeconds)
+{
+    return std::min<long long>(GameServer::LongestMatchSeconds(issueSeconds), INT_MAX);
+}
 
 bool IsFolder(const std::string& path)
 {
@@ -85,7 +116,8 @@ CivilTime TablehostOptions::LocalNow()
     t.hour = local.tm_hour;
     t.minute = local.tm_min;
     t.second = local.tm_sec < 60 ? local.tm_sec : 59;   // a leap second counts as the one before it
-    return t.IsValid() ? t : CivilTime();
+    // A clock set outside the years the server numbers its issues for is taken as unreadable.
+    return t.IsValid() && StartTimeInRange(t) ? t : CivilTime();
 }
 
 TablehostOptions::ParseResult TablehostOptions::Parse(int argc, char** argv, TablehostOptions& out,
@@ -101,6 +133,7 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
                                                       TablehostOptions& out, std::string& error)
 {
     TablehostOptions o;
+    std::string matchText;   // --match-seconds as given, checked against the pace at the end
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::string value;
@@ -175,8 +208,9 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
         } else if (name == "--match-seconds") {
             ok = intValue(0, 2147483647LL, v);
             o.matchSeconds = static_cast<int>(v);
+            matchText = value;
         } else if (name == "--issue-seconds") {
-            ok = intValue(1, 2147483647LL, v);
+            ok = intValue(1, IssueSchedule::kMaxIssueSeconds, v);
             o.issueSeconds = static_cast<int>(v);
         } else if (name == "--start-game-clock") {
             ok = flag(o.startGameClock);
@@ -211,6 +245,10 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
             if (ok && !ParseStartTime(value, o.startTime)) {
                 error = "option --start-time: '" + value + "' is not a date and time YYYY-MM-DD HH:MM:SS";
                 ok = false;
+            } else if (ok && !StartTimeInRange(o.startTime)) {
+                error = "option --start-time: '" + value + "' is not from " +
+                        TimeText(LotteryCalendar::kEarliestStart) + " to " + TimeText(LotteryCalendar::kLatestStart);
+                ok = false;
             }
             o.startTimeGiven = ok;
         } else if (name == "--fps") {
@@ -227,6 +265,15 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
         }
         if (!ok)
             return ParseResult::Error;
+    }
+    // A match runs through at most so many issues, whichever option comes first.
+    const long long longest = LongestMatch(o.issueSeconds);
+    if (o.matchSeconds > longest) {
+        error = "option --match-seconds: '" + matchText + "' is not a whole number from 0 to " +
+                std::to_string(longest) + " (" + std::to_string(LotteryCalendar::kMaxMatchIssues) +
+                " issues of the fastest lottery, " + std::to_string(longest / LotteryCalendar::kMaxMatchIssues) +
+                " s each)";
+        return ParseResult::Error;
     }
     if (!o.startTimeGiven)
         o.startTime = LocalNow();
@@ -254,8 +301,13 @@ std::string TablehostOptions::Usage(const std::string& program)
            "  --gold-field N      gold selector of the room (default 0)\n"
            "  --sub-kind N        sub-kind of the room (default 0)\n"
            "  --gold N            the player's starting gold, 0 or more (default 1000000)\n"
-           "  --match-seconds N   match time announced by the server\n"
-           "  --issue-seconds N   seconds each issue stays open for bets\n"
+           "  --match-seconds N   match time announced by the server (0: " +
+           std::to_string(GameServer::kDefaultMatchSeconds) + " s); at most " +
+           std::to_string(LotteryCalendar::kMaxMatchIssues) + " issues\n"
+           "                      of the fastest lottery: " + std::to_string(LotteryCalendar::kMaxMatchIssues) +
+           " x --issue-seconds, or " + std::to_string(LongestMatch(-1)) + " without it\n"
+           "  --issue-seconds N   seconds each issue stays open for bets, 1 to " +
+           std::to_string(IssueSchedule::kMaxIssueSeconds) + "\n"
            "  --start-game-clock  start the 20-second game clock that closes the client\n"
            "\n"
            "Running:\n"
@@ -267,13 +319,16 @@ std::string TablehostOptions::Usage(const std::string& program)
            "                      Morvaleth folder (default: Morvaleth beside the program)\n"
            "  --seed N            seed of the built-in game server (default 1)\n"
            "  --start-time \"YYYY-MM-DD HH:MM:SS\"\n"
-           "                      the date and time at which the game server's clock starts\n"
+           "                      the date and time at which the game server's clock starts, from\n"
+           "                      " + TimeText(LotteryCalendar::kEarliestStart) + " to " +
+           TimeText(LotteryCalendar::kLatestStart) + "\n"
            "                      (default: now, in the system's time zone)\n"
            "\n"
            "Testing:\n"
            "  --screenshot PATH   write the last frame as PNG\n"
            "  --script PATH       input lines: click X Y, move X Y, type TEXT, key NAME, wait MS,\n"
-           "                      screenshot PATH\n"
+           "                      screenshot PATH (a file of at most " +
+           std::to_string(InputScript::kMaxBytes / (1024 * 1024)) + " MiB)\n"
            "  --trace PATH        one line per game message: <clock ms> send|recv sub=<n> size=<n> <hex>\n"
            "  --report-memory S   every S seconds of the clock: memory: <ms> ms, <n> frames, rss <kB> kB\n"
            "  --report-books      at the end: the server's books in one line (books: ... balanced=yes|no)\n"

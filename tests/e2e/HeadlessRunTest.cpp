@@ -67,7 +67,11 @@ TEST(CommandLine, BadOptionsExitWith2AndSayWhy)
 {
     for (const char* args : {"--room-kind 7", "--no-such-option", "--seconds", "--fps 0", "--gold lots",
                              "--data-dir /no/such/folder", "--headless --script /no/such/script",
-                             "--start-time 2015-01-05", "--start-time '2015-02-30 10:00:00'"}) {
+                             "--start-time 2015-01-05", "--start-time '2015-02-30 10:00:00'",
+                             "--headless --issue-seconds 86401", "--headless --start-time '9999-12-31 23:59:30'",
+                             "--headless --start-time '2003-06-01 10:00:00'",
+                             "--headless --issue-seconds 1 --match-seconds 35001", "--headless --script /tmp",
+                             "--headless --script /dev/zero"}) {
         RunResult r = RunProgram(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("lottery-client:"), std::string::npos) << r.output;

@@ -3,6 +3,7 @@
 
 #include "client/protocol/IssueText.h"
 #include "platform/gameserver/CivilTime.h"
+#include "platform/gameserver/GameServer.h"
 #include "platform/gameserver/IssueSchedule.h"
 #include "platform/gameserver/LotteryCalendar.h"
 
@@ -11,6 +12,13 @@ namespace {
 CivilTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
     return CivilTime{y, mo, d, h, mi, s};
+}
+
+// The server numbers an issue when the text it writes reads back as that issue.
+bool Numbered(const LotteryCalendar& calendar, uint16_t kind, int64_t index)
+{
+    int64_t back = 0;
+    return calendar.ParseIssue(kind, calendar.IssueText(kind, index), back) && back == index;
 }
 
 }  // namespace
@@ -190,4 +198,42 @@ TEST(LotteryCalendar, TheClientReadsBackAndRebuildsEveryIssueText)
             EXPECT_EQ(std::string(rebuilt.GetString()), text) << "kind " << kind;
         }
     }
+}
+
+TEST(LotteryCalendar, TheStartRangeKeepsEveryIssueARunReachesNumbered)
+{
+    // The earliest start: the oldest past issue of every kind is numbered, Pai
+    // Lie San's as 1; a second earlier it would be 0.
+    const LotteryCalendar earliest(LotteryCalendar::kEarliestStart);
+    for (uint16_t kind = 1; kind <= 5; ++kind)
+        EXPECT_TRUE(Numbered(earliest, kind, IssueSchedule::EarliestIndex())) << "kind " << kind;
+    EXPECT_EQ(earliest.IssueText(5, IssueSchedule::EarliestIndex()), "1");
+    const LotteryCalendar before(LotteryCalendar::kEarliestStart.Plus(-1));
+    EXPECT_EQ(before.IssueText(5, IssueSchedule::EarliestIndex()), "0");
+    EXPECT_FALSE(Numbered(before, 5, IssueSchedule::EarliestIndex()));
+
+    // The latest start: at the end of the longest match (and a second more),
+    // the last issue that takes bets is numbered, at every pace.
+    struct Pace {
+        int issueSeconds;   // 0: the lotteries' own pace
+        int64_t longestMatch;
+    };
+    const Pace paces[] = {{1, 35000}, {7, 245000}, {60, 2100000}, {0, 2100000}, {86400, 3024000000LL}};
+    const LotteryCalendar latest(LotteryCalendar::kLatestStart);
+    for (const Pace& p : paces) {
+        EXPECT_EQ(GameServer::LongestMatchSeconds(p.issueSeconds), p.longestMatch) << p.issueSeconds;
+        const IssueSchedule schedule(p.issueSeconds, -1);
+        for (uint16_t kind = 1; kind <= 5; ++kind) {
+            const int64_t last = schedule.OpenIndexAt(kind, (p.longestMatch + 1) * 1000) +
+                                 LotteryCalendar::Info(kind)->pickAhead;
+            EXPECT_TRUE(Numbered(latest, kind, last))
+                << "kind " << kind << " at " << p.issueSeconds << " s: " << latest.IssueText(kind, last);
+        }
+    }
+
+    // Later starts reach the year 10000: 3D at once, Chongqing within ten issues.
+    const LotteryCalendar tooLate(At(9999, 12, 31, 23, 59, 30));
+    EXPECT_EQ(tooLate.IssueText(1, 1), "10000001");
+    EXPECT_FALSE(Numbered(tooLate, 1, 1));
+    EXPECT_FALSE(Numbered(tooLate, 2, 10));
 }

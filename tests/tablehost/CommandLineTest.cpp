@@ -1,10 +1,15 @@
 // The command line, the input script and the trace format.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "gui/src/exception.h"
 #include "platform/tablehost/FatalReport.h"
@@ -130,6 +135,87 @@ TEST(CommandLine, StartTimeMustBeADateAndTimeThatExists)
     }
 }
 
+TEST(CommandLine, WhatTheServerCannotHonourIsRefusedWithTheRange)
+{
+    const std::string startRange = "is not from 2005-05-15 00:00:00 to 9899-12-31 23:59:59";
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        // An issue longer than the server's day.
+        {{"--issue-seconds", "86401"}, "option --issue-seconds: '86401' is not a whole number from 1 to 86400"},
+        {{"--issue-seconds", "2147483647"},
+         "option --issue-seconds: '2147483647' is not a whole number from 1 to 86400"},
+        // Issue numbers of the year 10000 within the run, or Pai Lie San's numbers of 0 and below in the past draws.
+        {{"--start-time", "9999-12-31 23:59:30"}, "option --start-time: '9999-12-31 23:59:30' " + startRange},
+        {{"--start-time", "9900-01-01 00:00:00"}, "option --start-time: '9900-01-01 00:00:00' " + startRange},
+        {{"--start-time", "2005-05-14 23:59:59"}, "option --start-time: '2005-05-14 23:59:59' " + startRange},
+        {{"--start-time", "1900-01-01 00:00:00"}, "option --start-time: '1900-01-01 00:00:00' " + startRange},
+        // A match of more issues than that, in either order of the options.
+        {{"--match-seconds", "35001", "--issue-seconds", "1"},
+         "option --match-seconds: '35001' is not a whole number from 0 to 35000 (35000 issues of the fastest "
+         "lottery, 1 s each)"},
+        {{"--issue-seconds", "1", "--match-seconds", "35001"},
+         "option --match-seconds: '35001' is not a whole number from 0 to 35000 (35000 issues of the fastest "
+         "lottery, 1 s each)"},
+        {{"--match-seconds", "2100001"},
+         "option --match-seconds: '2100001' is not a whole number from 0 to 2100000 (35000 issues of the fastest "
+         "lottery, 60 s each)"},
+        {{"--match-seconds", "2147483647", "--issue-seconds", "61"},
+         "option --match-seconds: '2147483647' is not a whole number from 0 to 2135000 (35000 issues of the "
+         "fastest lottery, 61 s each)"},
+    };
+    for (const Case& c : cases) {
+        TablehostOptions o;
+        std::string error;
+        EXPECT_EQ(TablehostOptions::Parse(c.args, o, error), Result::Error) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(error, c.error);
+    }
+    // --help states the same ranges.
+    const std::string usage = TablehostOptions::Usage("lottery-client");
+    for (const char* range : {"--issue-seconds N   seconds each issue stays open for bets, 1 to 86400\n",
+                              "2005-05-15 00:00:00 to 9899-12-31 23:59:59\n",
+                              "at most 35000 issues\n                      of the fastest lottery: 35000 x "
+                              "--issue-seconds, or 2100000 without it\n"})
+        EXPECT_NE(usage.find(range), std::string::npos) << range << "\n" << usage;
+}
+
+TEST(CommandLine, TheEdgesOfWhatTheServerHonoursAreAccepted)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int matchSeconds;   // -1: not given
+        int issueSeconds;   // -1: not given
+        int date;           // yyyymmdd of the start time; 0: not given
+        int secondsOfDay;
+    };
+    const Case cases[] = {
+        {{"--issue-seconds", "86400"}, -1, 86400, 0, 0},
+        {{"--issue-seconds", "1"}, -1, 1, 0, 0},
+        {{"--start-time", "2005-05-15 00:00:00"}, -1, -1, 20050515, 0},
+        {{"--start-time", "9899-12-31 23:59:59"}, -1, -1, 98991231, 86399},
+        {{"--match-seconds", "35000", "--issue-seconds", "1"}, 35000, 1, 0, 0},
+        {{"--match-seconds", "0", "--issue-seconds", "1"}, 0, 1, 0, 0},
+        {{"--match-seconds", "2100000"}, 2100000, -1, 0, 0},
+        {{"--match-seconds", "2147483647", "--issue-seconds", "86400"}, 2147483647, 86400, 0, 0},
+        {{"--start-time", "9899-12-31 23:59:59", "--issue-seconds", "1", "--match-seconds", "35000"}, 35000, 1,
+         98991231, 86399},
+    };
+    for (const Case& c : cases) {
+        TablehostOptions o;
+        std::string error;
+        ASSERT_EQ(TablehostOptions::Parse(c.args, o, error), Result::Ok) << c.args[0] << ": " << error;
+        EXPECT_EQ(o.matchSeconds, c.matchSeconds) << c.args[0];
+        EXPECT_EQ(o.issueSeconds, c.issueSeconds) << c.args[0];
+        EXPECT_EQ(o.startTimeGiven, c.date != 0) << c.args[0];
+        if (c.date != 0) {
+            EXPECT_EQ(o.startTime.DateNumber(), c.date);
+            EXPECT_EQ(o.startTime.SecondsOfDay(), c.secondsOfDay);
+        }
+    }
+}
+
 TEST(CommandLine, TheReportOptionsAreReadAndChecked)
 {
     TablehostOptions o;
@@ -199,6 +285,61 @@ TEST(Script, ABadLineIsNamedWithItsNumber)
         EXPECT_EQ(error.rfind(where, 0), 0u) << error;
         EXPECT_TRUE(script.Steps().empty());
     }
+}
+
+// A script file of exactly this size: one long comment line, then "wait 5".
+void WriteScriptOfSize(const std::string& path, size_t size)
+{
+    const std::string step = "wait 5\n";
+    std::ofstream out(path, std::ios::binary);
+    out << '#' << std::string(size - step.size() - 2, 'x') << '\n' << step;
+}
+
+TEST(Script, OnlyARegularFileOfAScriptsSizeIsRead)
+{
+    const std::string dir = ::testing::TempDir() + "script_files_" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    const std::string atCap = dir + "/at-cap.txt";
+    const std::string overCap = dir + "/over-cap.txt";
+    WriteScriptOfSize(atCap, InputScript::kMaxBytes);
+    WriteScriptOfSize(overCap, InputScript::kMaxBytes + 1);
+    // A pipe holding a step, its writing end closed: read to its end, it would play.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "wait 5\n", 7), 7);
+    close(fds[1]);
+    const std::string pipePath = "/dev/fd/" + std::to_string(fds[0]);
+
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const Case refused[] = {
+        {dir, "the script " + dir + " is not a regular file"},
+        {"/dev/zero", "the script /dev/zero is not a regular file"},
+        {pipePath, "the script " + pipePath + " is not a regular file"},
+        {overCap, "the script " + overCap + " is larger than 4194304 bytes (4 MiB)"},
+        {dir + "/none.txt", "cannot read the script " + dir + "/none.txt: No such file or directory"},
+    };
+    for (const Case& c : refused) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.Load(c.path, error)) << c.path;
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(script.Steps().empty()) << c.path;
+    }
+    close(fds[0]);
+
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Load(atCap, error)) << error;
+    ASSERT_EQ(script.Steps().size(), 1u);
+    EXPECT_EQ(script.Steps()[0].ms, 5);
+    EXPECT_EQ(script.Steps()[0].line, 2);
+
+    std::remove(atCap.c_str());
+    std::remove(overCap.c_str());
+    rmdir(dir.c_str());
 }
 
 TEST(Trace, OneLinePerMessage)
