@@ -221,7 +221,7 @@ TEST(UnusedHugeImage, LeavesThePeakResidentMemoryOfARunWhereItWas)
 
     const RunResult without = RunPinnedMeasured(program, arguments);
     ASSERT_EQ(without.exitCode, 0) << without.output;
-    ASSERT_TRUE(WriteBlackPng(data.Picture("unused_huge.png"), PngDecoder::kMaxSide, PngDecoder::kMaxSide));
+    ASSERT_TRUE(WriteBlackPng(data.Picture("unused_huge.png"), 8192, 8192));
     const RunResult with = RunPinnedMeasured(program, arguments);
     ASSERT_EQ(with.exitCode, 0) << with.output;
 

@@ -1,6 +1,5 @@
 // The HGE interface on SDL: CPU textures, locks, uploads, installation.
 #include "platform/hge/sdl/HgeSdl.h"
-#include "platform/hge/sdl/PngDecoder.h"
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
 #include "tests/render/RenderTestSupport.h"
@@ -140,17 +139,19 @@ TEST(HgeSdl, ImageReleasedAfterTheRendererWentAwayIsSafe)
 TEST(HgeSdl, NoTextureIsLargerOnASideThanTheImageLimit)
 {
     HgeSdl* hge = HgeSdl::Install();
-    const int most = PngDecoder::kMaxSide;
-    EXPECT_EQ(hge->Texture_Create(most + 1, 1), 0u);
-    EXPECT_EQ(hge->Texture_Create(1, most + 1), 0u);
+    const int most = 8192; // the largest picture read
+    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, most + 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(wide, nullptr);
+    const HTEXTURE over[] = {hge->Texture_Create(most + 1, 1), hge->Texture_Create(1, most + 1),
+                             hge->Texture_FromSurface(wide)};
+    SDL_FreeSurface(wide);
+    for (HTEXTURE tex : over) {
+        EXPECT_EQ(tex, 0u);
+        hge->Texture_Free(tex);
+    }
     HTEXTURE widest = hge->Texture_Create(most, 1);
     EXPECT_NE(widest, 0u);
     hge->Texture_Free(widest);
-
-    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, most + 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(wide, nullptr);
-    EXPECT_EQ(hge->Texture_FromSurface(wide), 0u);
-    SDL_FreeSurface(wide);
 }
 
 // Texture_Load reads through the same two decoders as the shared loads: a

@@ -198,8 +198,8 @@ TEST_F(PngDecoderTest, DamagedOrForeignFilesAreNotDecodedHere)
     EXPECT_TRUE(std::equal(whole.pixels.get(), whole.pixels.get() + 35, wholeInMemory.pixels.get()));
 }
 
-// A PNG of a few dozen bytes whose header claims more than the limit on a
-// side is refused before any pixel is allocated, by this decoder or by
+// A PNG of a few dozen bytes whose header claims more than the limit (8192)
+// on a side is refused before any pixel is allocated, by this decoder or by
 // SDL2_image (which would allocate and clear the whole claimed picture and
 // only then find the rows missing); the load is the placeholder with its one
 // warning. At the limit, the common kind reaches the allocation of its pixels
@@ -223,14 +223,14 @@ TEST_F(PngDecoderTest, HeaderClaimingMoreThanTheLimitIsRefusedBeforeEitherDecode
         int type;
         Expect expect;
     } cases[] = {
-        {"wider.png", PngDecoder::kMaxSide + 1, 16, kPngRgb, Expect::Refused},
-        {"taller.png", 16, PngDecoder::kMaxSide + 1, kPngRgba, Expect::Refused},
+        {"wider.png", 8193, 16, kPngRgb, Expect::Refused},
+        {"taller.png", 16, 8193, kPngRgba, Expect::Refused},
         {"both.png", 30000, 30000, kPngRgb, Expect::Refused},
         {"most-a-header-says.png", 65535, 65535, kPngRgba, Expect::Refused},
         {"palette-over.png", 30000, 30000, kPngPalette, Expect::Refused},
-        {"palette-wider.png", PngDecoder::kMaxSide + 1, 16, kPngPalette, Expect::Refused},
-        {"at-the-limit.png", PngDecoder::kMaxSide, PngDecoder::kMaxSide, kPngRgb, Expect::Allocates},
-        {"palette-at-the-limit.png", PngDecoder::kMaxSide, PngDecoder::kMaxSide, kPngPalette, Expect::ToSdlImage},
+        {"palette-wider.png", 8193, 16, kPngPalette, Expect::Refused},
+        {"at-the-limit.png", 8192, 8192, kPngRgb, Expect::Allocates},
+        {"palette-at-the-limit.png", 8192, 8192, kPngPalette, Expect::ToSdlImage},
     };
     std::filesystem::create_directories(dir.path / "Image");
     for (const auto& c : cases) {
