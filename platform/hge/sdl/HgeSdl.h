@@ -127,9 +127,8 @@ private:
     // Pixels of an image file (colour keyed if asked), decoded by PngDecoder
     // or else, with sdlImageToo (GUI thread only) and unless PngDecoder
     // refused the file, by SDL2_image; null when none of them reads it.
-    // Throws nothing: a decode that throws (no memory
-    // for the picture) gives null and sets *failed. Without sdlImageToo safe
-    // on any thread.
+    // Throws nothing: a decode that throws (no memory for the picture) gives
+    // null and sets *failed. Without sdlImageToo safe on any thread.
     static std::shared_ptr<Pixels> Decode(const std::string& path, bool colorKey, bool sdlImageToo,
                                           bool* failed = nullptr);
     // Decode of whatever `direct` decodes with PngDecoder and `sdlImage`

@@ -39,8 +39,9 @@ public:
     };
 
     // The largest width and height of a picture that is read at all: far
-    // above the largest picture the game ships (1000 x 700), far below what a
-    // lying header can claim (a 60-byte file may claim 65535 x 65535, 16 GiB).
+    // above the largest picture the game ships (1000 x 700), far below what
+    // the header of a file of a few dozen bytes can claim (30000 x 30000 is
+    // 3.4 GiB of pixels).
     static constexpr int kMaxSide = 8192;
 
     // The picture of the file.

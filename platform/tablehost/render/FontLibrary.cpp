@@ -56,7 +56,7 @@ TTF_Font* FontLibrary::Open(const std::string& gbkFace, int pixelSize, bool bold
             self.mReported[face.file] = true;
             std::error_code error;
             if (std::filesystem::exists(face.file, error)) {
-                // There, but damaged or not a font: another package would not help.
+                // The file is there but damaged or no font: it is not a missing package.
                 std::fprintf(stderr,
                              "font: the font file %s cannot be read (%s) for %s; texts are measured by estimate "
                              "and not drawn\n",
