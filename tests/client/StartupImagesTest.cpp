@@ -1,7 +1,8 @@
 // The images of the game dialog's set-up, decoded ahead while the display
 // opens: the list the frame is given is what the set-up loads, in every room;
 // a file the set-up does not load is never read, however large; a decode that
-// runs out of memory is that image's placeholder and warning, and the run goes on.
+// runs out of memory, or a picture whose header claims more than any decoder
+// reads, is that image's placeholder and warning, and the run goes on.
 #include <gtest/gtest.h>
 
 #include <png.h>
@@ -19,6 +20,7 @@
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/MissingImageReport.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
+#include "tests/support/ClaimingPng.h"
 #include "tests/support/PinnedRun.h"
 
 namespace {
@@ -28,14 +30,14 @@ const std::string kDataDir = std::string(LOTTERY_BINARY_DIR) + "/Morvaleth";
 // A headless frame on the built data folder with the game dialog started.
 class StartedClient {
 public:
-    explicit StartedClient(int roomKind, bool decodeAhead)
+    explicit StartedClient(int roomKind, bool decodeAhead, const std::string& dataDir = kDataDir)
     {
         TablehostOptions o;
         o.headless = true;
         o.seconds = 1;
         o.fps = 10;
         o.roomKind = roomKind;
-        o.dataDir = kDataDir;
+        o.dataDir = dataDir;
         frame = std::make_unique<TablehostFrame>(o);
         if (decodeAhead)
             frame->SetStartupImages(CGameClientDlg::StartupImages());
@@ -83,6 +85,77 @@ TEST_P(SetUpOfRoom, LoadsExactlyTheImagesDecodedAhead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, SetUpOfRoom, ::testing::Values(1, 2, 3, 4, 5, 10));
+
+// A copy of the built data folder, removed afterwards: the folder to give a
+// run is path(), its pictures are under path()/Morvaleth/Image.
+class DataCopy {
+public:
+    explicit DataCopy(const std::string& name)
+        : m_path(std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid())))
+    {
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+        std::filesystem::copy(kDataDir, m_path / "Morvaleth", std::filesystem::copy_options::recursive);
+    }
+    ~DataCopy()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    DataCopy(const DataCopy&) = delete;
+    DataCopy& operator=(const DataCopy&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    std::string Picture(const std::string& file) const { return (m_path / "Morvaleth/Image" / file).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// One picture of the set-up is a PNG of a few dozen bytes whose header claims
+// 30000 x 30000 pixels (2.5 GiB once decoded): refused by the decoder ahead
+// and by the load, and read by no other decoder. It is that image's
+// placeholder with its one warning, and the run goes on.
+TEST(ImageClaimingAHugeSize, IsThatImagesPlaceholderWithItsWarningAndTheRunGoesOn)
+{
+    const DataCopy data("claiming-image");
+    ASSERT_TRUE(testsupport::WriteClaimingPng(data.Picture("huigu_3D.png"), 30000, 30000, testsupport::kPngRgb));
+    StartedClient client(2, true, data.path().string());
+    testing::internal::CaptureStderr();
+    const std::string started = client.Start();
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(started, "");
+    EXPECT_EQ(said, MissingImageReport::WarningOf("Morvaleth/Image/huigu_3D.png"));
+    ZuvHgeImage* image = client.dlg->GameView.HistoryImage3D;
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->IsPlaceholder());
+    EXPECT_EQ(client.frame->Run(), 0);
+}
+
+// A headless run with that picture says and takes what the run without the
+// file says and takes: the same warning, and the same peak resident memory.
+TEST(ImageClaimingAHugeSize, LeavesThePeakResidentMemoryOfARunWhereItWas)
+{
+    const DataCopy data("claiming-image-run");
+    const std::string program = std::string(LOTTERY_BINARY_DIR) + "/lottery-client";
+    const std::string arguments = "--headless --seconds 1 --room-kind 2 --data-dir '" + data.path().string() + "'";
+
+    std::filesystem::remove(data.Picture("huigu_3D.png"));
+    const RunResult without = RunPinnedMeasured(program, arguments);
+    ASSERT_EQ(without.exitCode, 0) << without.output;
+    ASSERT_TRUE(testsupport::WriteClaimingPng(data.Picture("huigu_3D.png"), 30000, 30000, testsupport::kPngRgb));
+    const RunResult with = RunPinnedMeasured(program, arguments);
+    ASSERT_EQ(with.exitCode, 0) << with.output;
+
+    std::printf("peak resident memory: %ld kB without the file, %ld kB with the picture\n", without.peakKb,
+                with.peakKb);
+    EXPECT_NE(without.output.find("Morvaleth/Image/huigu_3D.png cannot be read"), std::string::npos)
+        << without.output;
+    EXPECT_EQ(with.output, without.output);
+    EXPECT_GT(without.peakKb, 0);
+    EXPECT_LT(with.peakKb, without.peakKb + 100 * 1024)
+        << "peak " << with.peakKb << " kB with the picture, " << without.peakKb << " kB without the file";
+}
 
 // One image of the set-up, loaded once, cannot get the memory for its pixels:
 // decoded ahead on a worker, or by the load itself (each case its own file,
@@ -137,24 +210,20 @@ bool WriteBlackPng(const std::string& file, int width, int height)
     return std::fclose(out) == 0;
 }
 
-// A copy of the data folder with a 16384 x 16384 picture (1 GiB of pixels)
-// that no page uses: a run on it takes no more memory than a run without it.
+// A copy of the data folder with a picture of the largest size read at all
+// (8192 x 8192, 256 MiB of pixels) that no page uses: a run on it takes no
+// more memory than a run without it.
 TEST(UnusedHugeImage, LeavesThePeakResidentMemoryOfARunWhereItWas)
 {
-    namespace fs = std::filesystem;
-    const fs::path copy = fs::path(::testing::TempDir()) / ("huge-image-" + std::to_string(getpid()));
-    fs::remove_all(copy);
-    fs::create_directories(copy);
-    fs::copy(kDataDir, copy / "Morvaleth", fs::copy_options::recursive);
+    const DataCopy data("huge-image");
     const std::string program = std::string(LOTTERY_BINARY_DIR) + "/lottery-client";
-    const std::string arguments = "--headless --seconds 1 --room-kind 2 --data-dir '" + copy.string() + "'";
+    const std::string arguments = "--headless --seconds 1 --room-kind 2 --data-dir '" + data.path().string() + "'";
 
     const RunResult without = RunPinnedMeasured(program, arguments);
     ASSERT_EQ(without.exitCode, 0) << without.output;
-    ASSERT_TRUE(WriteBlackPng((copy / "Morvaleth/Image/unused_huge.png").string(), 16384, 16384));
+    ASSERT_TRUE(WriteBlackPng(data.Picture("unused_huge.png"), 8192, 8192));
     const RunResult with = RunPinnedMeasured(program, arguments);
     ASSERT_EQ(with.exitCode, 0) << with.output;
-    fs::remove_all(copy);
 
     std::printf("peak resident memory: %ld kB without the picture, %ld kB with it\n", without.peakKb, with.peakKb);
     EXPECT_GT(without.peakKb, 0);

@@ -4,6 +4,11 @@
 // be transparent.
 #include "tools/assetgen/AssetManifest.cpp" // the generator's table, compiled in
 
+#include "panels/C3DCaiZirpa.h"
+#include "panels/CChongQingShiShiCai.h"
+#include "panels/CPaiLSZirpa.h"
+#include "panels/CShangHaiCaiZirpa.h"
+#include "panels/CZuvShiShiCai.h"
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/SdlSound.h"
 
@@ -205,6 +210,35 @@ TEST_F(GeneratedAssets, EveryNameTheClientLoadsIsThereWithItsExactSpelling)
     // The warning sound plays from the MP3 or from its WAV.
     EXPECT_FALSE(SdlSound::FindSoundFile("Morvaleth/Sounds/GAME_WARN.mp3").empty());
     DataRoot::Set("");
+}
+
+// A room's logo names the lottery played there; the 3D and Pai Lie San rooms
+// show one logo file between them, which names both.
+TEST_F(GeneratedAssets, EveryRoomsLogoNamesItsLottery)
+{
+    const struct
+    {
+        const char* room;
+        const char* logoPath; // as the room's panel names it
+        const char* lottery;  // UTF-8, as the players call it
+    } rooms[] = {
+        {"3D", k3DCaiTraits.logoPath, "3D"},
+        {"Pai Lie San", kPaiLSTraits.logoPath, reinterpret_cast<const char*>(u8"排列三")},
+        {"Chongqing", kChongQingTraits.logoPath, reinterpret_cast<const char*>(u8"重庆时时彩")},
+        {"own Shi Shi Cai", kZuvShiShiCaiTraits.logoPath, reinterpret_cast<const char*>(u8"自营时时彩")},
+        {"Shanghai", kShangHaiTraits.logoPath, reinterpret_cast<const char*>(u8"上海时时乐")},
+    };
+    for (const auto& r : rooms) {
+        SCOPED_TRACE(r.room);
+        const std::string path = r.logoPath;
+        ASSERT_EQ(path.rfind("Morvaleth/", 0), 0u) << path;
+        const AssetEntry* logo = Entry(path.substr(std::string("Morvaleth/").size()));
+        ASSERT_NE(logo, nullptr) << path;
+        ASSERT_EQ(logo->kind, AssetKind::Logo) << path;
+        ASSERT_NE(logo->caption, nullptr);
+        EXPECT_NE(std::string(logo->caption).find(r.lottery), std::string::npos)
+            << path << " says " << logo->caption;
+    }
 }
 
 TEST_F(GeneratedAssets, SizesFitTheLayout)

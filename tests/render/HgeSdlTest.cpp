@@ -1,9 +1,32 @@
 // The HGE interface on SDL: CPU textures, locks, uploads, installation.
 #include "platform/hge/sdl/HgeSdl.h"
+#include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
+#include "tests/render/RenderTestSupport.h"
+#include "tests/support/ClaimingPng.h"
 
 #include <SDL.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+    std::string BytesOf(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    // The data root in a folder for the test's life.
+    struct DataRootAt
+    {
+        explicit DataRootAt(const std::string& folder) { DataRoot::Set(folder); }
+        ~DataRootAt() { DataRoot::Set(""); }
+    };
+}
 
 TEST(HgeSdl, InstalledForHgeCreateWithReferenceCounting)
 {
@@ -111,4 +134,66 @@ TEST(HgeSdl, ImageReleasedAfterTheRendererWentAwayIsSafe)
     SDL_FreeSurface(surface);
     delete image; // frees the texture and releases the interface
     SUCCEED();
+}
+
+TEST(HgeSdl, NoTextureIsLargerOnASideThanTheImageLimit)
+{
+    HgeSdl* hge = HgeSdl::Install();
+    const int most = 8192; // the largest picture read
+    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, most + 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(wide, nullptr);
+    const HTEXTURE over[] = {hge->Texture_Create(most + 1, 1), hge->Texture_Create(1, most + 1),
+                             hge->Texture_FromSurface(wide)};
+    SDL_FreeSurface(wide);
+    for (HTEXTURE tex : over) {
+        EXPECT_EQ(tex, 0u);
+        hge->Texture_Free(tex);
+    }
+    HTEXTURE widest = hge->Texture_Create(most, 1);
+    EXPECT_NE(widest, 0u);
+    hge->Texture_Free(widest);
+}
+
+// Texture_Load reads through the same two decoders as the shared loads: a
+// header claiming more than the limit is refused from a file and from bytes in
+// memory, with no picture asked of SDL; PNG and other files load as before.
+TEST(HgeSdl, TextureLoadRefusesAHeaderClaimingMoreThanTheLimit)
+{
+    rendertest::ScratchDir dir("texture-load");
+    DataRootAt root(dir.path.string());
+    std::filesystem::create_directories(dir.path / "Image");
+    ASSERT_TRUE(testsupport::WriteClaimingPng(dir.File("Image/lie.png"), 30000, 30000, testsupport::kPngRgb));
+    const std::string lie = BytesOf(dir.File("Image/lie.png"));
+    HgeSdl* hge = HgeSdl::Install();
+    {
+        rendertest::SdlAllocationWatch watch;
+        EXPECT_EQ(hge->Texture_Load("Morvaleth/Image/lie.png"), 0u);
+        EXPECT_EQ(hge->Texture_Load(lie.data(), static_cast<DWORD>(lie.size())), 0u);
+        EXPECT_LT(watch.Largest(), size_t{30000} * 30000) << "SDL was asked for " << watch.Largest() << " bytes";
+    }
+
+    const std::vector<uint32_t> px = {0xFFFF00FFu, 0xFF102030u};
+    ASSERT_TRUE(rendertest::WritePng(dir.File("Image/sound.png"), 2, 1, px.data()));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    std::copy(px.begin(), px.end(), static_cast<uint32_t*>(surface->pixels));
+    ASSERT_EQ(SDL_SaveBMP(surface, dir.File("Image/sound.bmp").c_str()), 0);
+    SDL_FreeSurface(surface);
+    for (const char* file : {"Image/sound.png", "Image/sound.bmp"}) {
+        SCOPED_TRACE(file);
+        const std::string bytes = BytesOf(dir.File(file));
+        const HTEXTURE loads[] = {hge->Texture_Load((std::string("Morvaleth/") + file).c_str()),
+                                  hge->Texture_Load(bytes.data(), static_cast<DWORD>(bytes.size()))};
+        for (HTEXTURE tex : loads) {
+            ASSERT_NE(tex, 0u);
+            EXPECT_EQ(hge->Texture_GetWidth(tex), 2);
+            EXPECT_EQ(hge->Texture_GetHeight(tex), 1);
+            const DWORD* got = hge->Texture_Lock(tex, true);
+            ASSERT_NE(got, nullptr);
+            EXPECT_EQ(got[0], 0xFFFF00FFu); // not colour keyed
+            EXPECT_EQ(got[1], 0xFF102030u);
+            hge->Texture_Unlock(tex);
+            hge->Texture_Free(tex);
+        }
+    }
 }

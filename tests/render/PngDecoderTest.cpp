@@ -8,7 +8,9 @@
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/MissingImageReport.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
+#include "tests/support/ClaimingPng.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -136,6 +138,7 @@ TEST_F(PngDecoderTest, EveryKindOfFileGivesTheTexturePixelsThatSdlImageGives)
 
         PngDecoder::Picture direct = PngDecoder::Decode(dir.File(name));
         EXPECT_EQ(direct.pixels != nullptr, kind.direct);
+        EXPECT_EQ(direct.result, kind.direct ? PngDecoder::Result::Decoded : PngDecoder::Result::LeftToSdlImage);
 
         ZuvHgeImage image("Morvaleth/" + name, false);
         ASSERT_FALSE(image.IsPlaceholder());
@@ -150,8 +153,11 @@ TEST_F(PngDecoderTest, EveryKindOfFileGivesTheTexturePixelsThatSdlImageGives)
     }
 }
 
+// Damaged PNGs are refused: SDL2_image, which reads them with the same
+// libpng, fails on them too. Files that are no PNG are left to it.
 TEST_F(PngDecoderTest, DamagedOrForeignFilesAreNotDecodedHere)
 {
+    using Result = PngDecoder::Result;
     const Kind rgba{"rgba8", PNG_COLOR_TYPE_RGBA, 8, false, false, true};
     ASSERT_TRUE(WriteKind(dir.File("Image/whole.png"), rgba));
     std::ifstream in(dir.File("Image/whole.png"), std::ios::binary);
@@ -161,20 +167,109 @@ TEST_F(PngDecoderTest, DamagedOrForeignFilesAreNotDecodedHere)
     {
         const char* name;
         std::string content;
+        Result result;
     } cases[] = {
-        {"cut-in-data.png", bytes.substr(0, bytes.size() - 20)},
-        {"cut-in-header.png", bytes.substr(0, 20)},
-        {"signature-only.png", bytes.substr(0, 8)},
-        {"not-a-png.png", "GIF89a and then nothing much"},
-        {"empty.png", ""},
+        {"cut-in-data.png", bytes.substr(0, bytes.size() - 20), Result::Refused},
+        {"cut-in-header.png", bytes.substr(0, 20), Result::Refused},
+        {"signature-only.png", bytes.substr(0, 8), Result::Refused},
+        {"not-a-png.png", "GIF89a and then nothing much", Result::LeftToSdlImage},
+        {"empty.png", "", Result::LeftToSdlImage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(dir.File(std::string("Image/") + c.name), std::ios::binary) << c.content;
-        EXPECT_EQ(PngDecoder::Decode(dir.File(std::string("Image/") + c.name)).pixels, nullptr);
+        PngDecoder::Picture file = PngDecoder::Decode(dir.File(std::string("Image/") + c.name));
+        EXPECT_EQ(file.pixels, nullptr);
+        EXPECT_EQ(file.result, c.result);
+        PngDecoder::Picture memory = PngDecoder::Decode(c.content.data(), c.content.size());
+        EXPECT_EQ(memory.pixels, nullptr);
+        EXPECT_EQ(memory.result, c.result);
     }
-    EXPECT_EQ(PngDecoder::Decode(dir.File("Image/there-is-none.png")).pixels, nullptr);
-    EXPECT_NE(PngDecoder::Decode(dir.File("Image/whole.png")).pixels, nullptr);
+    PngDecoder::Picture none = PngDecoder::Decode(dir.File("Image/there-is-none.png"));
+    EXPECT_EQ(none.pixels, nullptr);
+    EXPECT_EQ(none.result, Result::LeftToSdlImage);
+    PngDecoder::Picture whole = PngDecoder::Decode(dir.File("Image/whole.png"));
+    ASSERT_NE(whole.pixels, nullptr);
+    EXPECT_EQ(whole.result, Result::Decoded);
+    PngDecoder::Picture wholeInMemory = PngDecoder::Decode(bytes.data(), bytes.size());
+    ASSERT_NE(wholeInMemory.pixels, nullptr);
+    EXPECT_EQ(wholeInMemory.result, Result::Decoded);
+    ASSERT_EQ(wholeInMemory.width * wholeInMemory.height, 35);
+    EXPECT_TRUE(std::equal(whole.pixels.get(), whole.pixels.get() + 35, wholeInMemory.pixels.get()));
+}
+
+// A PNG of a few dozen bytes whose header claims more than the limit (8192)
+// on a side is refused before any pixel is allocated, by this decoder or by
+// SDL2_image (which would allocate and clear the whole claimed picture and
+// only then find the rows missing); the load is the placeholder with its one
+// warning. At the limit, the common kind reaches the allocation of its pixels
+// and a palette is read by SDL2_image, as before.
+TEST_F(PngDecoderTest, HeaderClaimingMoreThanTheLimitIsRefusedBeforeEitherDecoderAllocates)
+{
+    using testsupport::kPngPalette;
+    using testsupport::kPngRgb;
+    using testsupport::kPngRgba;
+    enum class Expect
+    {
+        Refused,     // neither decoder allocates
+        Allocates,   // the direct decoder reaches the allocation of the pixels
+        ToSdlImage,  // SDL2_image reads it, and allocates the picture
+    };
+    const struct
+    {
+        const char* name;
+        uint32_t width;
+        uint32_t height;
+        int type;
+        Expect expect;
+    } cases[] = {
+        {"wider.png", 8193, 16, kPngRgb, Expect::Refused},
+        {"taller.png", 16, 8193, kPngRgba, Expect::Refused},
+        {"both.png", 30000, 30000, kPngRgb, Expect::Refused},
+        {"most-a-header-says.png", 65535, 65535, kPngRgba, Expect::Refused},
+        {"palette-over.png", 30000, 30000, kPngPalette, Expect::Refused},
+        {"palette-wider.png", 8193, 16, kPngPalette, Expect::Refused},
+        {"at-the-limit.png", 8192, 8192, kPngRgb, Expect::Allocates},
+        {"palette-at-the-limit.png", 8192, 8192, kPngPalette, Expect::ToSdlImage},
+    };
+    std::filesystem::create_directories(dir.path / "Image");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir.File(std::string("Image/") + c.name);
+        ASSERT_TRUE(testsupport::WriteClaimingPng(file, c.width, c.height, c.type));
+        ASSERT_LT(std::filesystem::file_size(file), 100u);
+        const size_t claimedPixels = static_cast<size_t>(c.width) * c.height;
+
+        // Where the direct decoder would allocate the pixels, it throws (a
+        // refused file never gets there: the failure stays unused).
+        PngDecoder::InjectAllocationFailure(file);
+        if (c.expect == Expect::Allocates) {
+            EXPECT_THROW(PngDecoder::Decode(file), std::bad_alloc);
+        } else {
+            PngDecoder::Picture picture;
+            EXPECT_NO_THROW(picture = PngDecoder::Decode(file));
+            EXPECT_EQ(picture.pixels, nullptr);
+            EXPECT_EQ(picture.result,
+                      c.expect == Expect::Refused ? PngDecoder::Result::Refused : PngDecoder::Result::LeftToSdlImage);
+        }
+
+        // The load: the direct decoder, then SDL2_image unless refused.
+        const std::string name = std::string("Morvaleth/Image/") + c.name;
+        rendertest::SdlAllocationWatch watch;
+        testing::internal::CaptureStderr();
+        {
+            ZuvHgeImage image(name, true);
+            EXPECT_TRUE(image.IsPlaceholder());
+            EXPECT_EQ(image.getWidth(), ZuvHgeImage::kPlaceholderWidth);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.expect == Expect::ToSdlImage) {
+            EXPECT_GE(watch.Largest(), claimedPixels); // the watch sees SDL2_image's picture
+        } else {
+            EXPECT_LT(watch.Largest(), claimedPixels) << "SDL was asked for " << watch.Largest() << " bytes";
+            EXPECT_EQ(said, MissingImageReport::WarningOf(name));
+        }
+    }
 }
 
 TEST_F(PngDecoderTest, NamesDecodedAheadServeTheLoadsAndUnusedFilesGoOnRelease)

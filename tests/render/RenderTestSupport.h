@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <unistd.h>
 #include <filesystem>
@@ -99,6 +101,53 @@ namespace rendertest
         }
         std::string File(const std::string& name) const { return (path / name).string(); }
         std::filesystem::path path;
+    };
+
+    // While it lives, the largest single allocation asked of SDL, granted or
+    // not: the pixels of a surface that SDL2_image makes are one. Every
+    // request still goes to the allocator that was in place.
+    class SdlAllocationWatch
+    {
+    public:
+        SdlAllocationWatch()
+        {
+            SDL_GetMemoryFunctions(&sMalloc, &sCalloc, &sRealloc, &sFree);
+            sLargest = 0;
+            SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, sFree);
+        }
+        ~SdlAllocationWatch() { SDL_SetMemoryFunctions(sMalloc, sCalloc, sRealloc, sFree); }
+        SdlAllocationWatch(const SdlAllocationWatch&) = delete;
+        SdlAllocationWatch& operator=(const SdlAllocationWatch&) = delete;
+
+        size_t Largest() const { return sLargest; }
+
+    private:
+        static void Note(size_t size)
+        {
+            size_t seen = sLargest;
+            while (size > seen && !sLargest.compare_exchange_weak(seen, size)) {
+            }
+        }
+        static void* SDLCALL Malloc(size_t size)
+        {
+            Note(size);
+            return sMalloc(size);
+        }
+        static void* SDLCALL Calloc(size_t count, size_t size)
+        {
+            Note(size != 0 && count > SIZE_MAX / size ? SIZE_MAX : count * size);
+            return sCalloc(count, size);
+        }
+        static void* SDLCALL Realloc(void* memory, size_t size)
+        {
+            Note(size);
+            return sRealloc(memory, size);
+        }
+        inline static SDL_malloc_func sMalloc = nullptr;
+        inline static SDL_calloc_func sCalloc = nullptr;
+        inline static SDL_realloc_func sRealloc = nullptr;
+        inline static SDL_free_func sFree = nullptr;
+        inline static std::atomic<size_t> sLargest{0};
     };
 
     // Writes a PNG of width x height from 0xAARRGGBB pixels.

@@ -1,5 +1,5 @@
 // Fonts: face mapping, GBK texts, measuring, alignment, lines, the text
-// cache, and a missing font file.
+// cache, and a font file that is missing or cannot be read.
 #include "tests/render/RenderTestSupport.h"
 
 #include "platform/tablehost/render/FontLibrary.h"
@@ -7,8 +7,11 @@
 #include "platform/tablehost/render/ZuvHgeFont.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 using rendertest::Canvas;
@@ -319,6 +322,52 @@ TEST(ZuvHgeFontTest, MissingFontFileIsSaidOnceAndTextIsStillMeasured)
     Canvas c(50, 50);
     a.drawString(&c.graphics, "投注", 0, 0, 1); // draws nothing, does not fail
     EXPECT_EQ(c.Inked().width(), 0);
+}
+
+// A font file that is there but cannot be read is named as such: the package
+// it comes from is installed, so the hint to install it is for a missing
+// file only.
+TEST(ZuvHgeFontTest, FontFileThatIsThereButCannotBeReadIsNamedAsUnreadable)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> content; // none: no such file
+    };
+    std::vector<Case> cases = {
+        {"garbage.ttc", std::string("this is no font at all, only words")},
+        {"empty.ttc", std::string()},
+        {"missing.ttc", std::nullopt},
+    };
+    if (FontInstalled()) {
+        std::ifstream in(FontLibrary::kDefaultFontFile, std::ios::binary);
+        std::string head(4096, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<size_t>(in.gcount()));
+        cases.push_back({"cut-short.ttc", head});
+    }
+    rendertest::ScratchDir dir("fonts");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir.File(c.name);
+        if (c.content)
+            std::ofstream(file, std::ios::binary) << *c.content;
+        FontLibrary::SetFontFile(file);
+        testing::internal::CaptureStderr();
+        ZuvHgeFont font("微软雅黑", 20, 0, 0, 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        FontLibrary::SetFontFile("");
+
+        EXPECT_FALSE(font.IsRenderable());
+        EXPECT_EQ(font.getWidth("投注"), 40); // measured by estimate
+        EXPECT_NE(said.find(file), std::string::npos) << said;
+        if (c.content) {
+            EXPECT_NE(said.find(file + " cannot be read"), std::string::npos) << said;
+            EXPECT_EQ(said.find("install the package"), std::string::npos) << said;
+        } else {
+            EXPECT_NE(said.find("install the package fonts-wqy-microhei"), std::string::npos) << said;
+        }
+    }
 }
 
 TEST(ZuvHgeFontTest, CarriageReturnsAndEndlessLinesAreDrawnSafely)

@@ -21,7 +21,7 @@ const std::vector<AssetEntry>& AssetManifest::Entries()
         // Pages and large pictures
         {"Image/BG_3D_SSC.png", K::Page, 1000, 700, 1, 1, nullptr, nullptr, 0},
         {"Image/BG_MG.png", K::MyGuessPage, 1000, 700, 1, 1, nullptr, nullptr, 0},
-        {"Image/LOGO_3D.png", K::Logo, 150, 60, 1, 1, U(u8"福彩3D"), U(u8"3D LOTTERY"), 0},
+        {"Image/LOGO_3D.png", K::Logo, 150, 60, 1, 1, U(u8"3D 排列三"), U(u8"3D · PAI LIE SAN"), 0},
         {"Image/LOGO_SSC.png", K::Logo, 150, 60, 1, 1, U(u8"重庆时时彩"), U(u8"SHI SHI CAI"), 0},
         {"Image/LOGO_ZUVSSC.png", K::Logo, 150, 60, 1, 1, U(u8"自营时时彩"), U(u8"SHI SHI CAI"), 0},
         {"Image/LOGO_SHSSL.png", K::Logo, 150, 60, 1, 1, U(u8"上海时时乐"), U(u8"SHI SHI LE"), 0},

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -65,7 +66,7 @@ HTEXTURE HgeSdl::Add(std::shared_ptr<Pixels> pixels)
 
 HTEXTURE HgeSdl::Texture_Create(int width, int height)
 {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+    if (width <= 0 || height <= 0 || width > PngDecoder::kMaxSide || height > PngDecoder::kMaxSide)
         return 0;
     std::shared_ptr<Pixels> pixels = NewPixels(width, height);
     std::fill_n(pixels->data.get(), static_cast<size_t>(width) * static_cast<size_t>(height), DWORD(0));
@@ -74,7 +75,8 @@ HTEXTURE HgeSdl::Texture_Create(int width, int height)
 
 std::shared_ptr<HgeSdl::Pixels> HgeSdl::PixelsOfSurface(SDL_Surface* surface)
 {
-    if (!surface || surface->w <= 0 || surface->h <= 0 || surface->w > 16384 || surface->h > 16384)
+    if (!surface || surface->w <= 0 || surface->h <= 0 || surface->w > PngDecoder::kMaxSide ||
+        surface->h > PngDecoder::kMaxSide)
         return nullptr;
     std::shared_ptr<Pixels> pixels = NewPixels(surface->w, surface->h);
     const int pitch = surface->w * static_cast<int>(sizeof(DWORD));
@@ -111,21 +113,21 @@ HTEXTURE HgeSdl::Texture_Load(const char* filename, DWORD size, bool)
     StartupTimes::Scope timing(StartupTimes::Phase::Images);
     if (!filename)
         return 0;
-    SDL_Surface* surface = nullptr;
+    std::shared_ptr<Pixels> pixels;
     if (size != 0) {
-        SDL_RWops* rw = SDL_RWFromConstMem(filename, static_cast<int>(size));
-        if (rw)
-            surface = IMG_Load_RW(rw, 1);
+        pixels = DecodeWith([&] { return PngDecoder::Decode(filename, size); },
+                            [&]() -> SDL_Surface* {
+                                SDL_RWops* rw = SDL_RWFromConstMem(filename, static_cast<int>(size));
+                                return rw ? IMG_Load_RW(rw, 1) : nullptr;
+                            },
+                            false, nullptr);
     } else {
-        std::string path = DataRoot::Resolve(filename);
-        surface = IMG_Load(path.c_str());
+        pixels = Decode(DataRoot::Resolve(filename), false, true);
     }
-    if (!surface)
+    if (!pixels)
         return 0;
     ++mDecodes;
-    HTEXTURE handle = Texture_FromSurface(surface);
-    SDL_FreeSurface(surface);
-    return handle;
+    return Add(std::move(pixels));
 }
 
 void HgeSdl::KeyColor(Pixels& pixels)
@@ -185,17 +187,29 @@ void HgeSdl::MakeOwn(Texture& texture)
 std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool colorKey, bool sdlImageToo,
                                                bool* failed)
 {
+    std::function<SDL_Surface*()> sdlImage;
+    if (sdlImageToo)
+        sdlImage = [&] { return IMG_Load(path.c_str()); };
+    return DecodeWith([&] { return PngDecoder::Decode(path); }, sdlImage, colorKey, failed);
+}
+
+std::shared_ptr<HgeSdl::Pixels> HgeSdl::DecodeWith(const std::function<PngDecoder::Picture()>& direct,
+                                                   const std::function<SDL_Surface*()>& sdlImage, bool colorKey,
+                                                   bool* failed)
+{
     try {
         std::shared_ptr<Pixels> pixels;
-        PngDecoder::Picture picture = PngDecoder::Decode(path);
+        PngDecoder::Picture picture = direct();
         if (picture.pixels) {
             pixels = std::make_shared<Pixels>();
             pixels->width = picture.width;
             pixels->height = picture.height;
             pixels->data = std::move(picture.pixels);
-        } else if (!sdlImageToo) {
+        } else if (picture.result == PngDecoder::Result::Refused || !sdlImage) {
+            // A refused file goes to no other decoder: SDL2_image would
+            // allocate the whole picture its header claims.
             return nullptr;
-        } else if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+        } else if (SDL_Surface* loaded = sdlImage()) {
             std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(loaded, SDL_FreeSurface);
             pixels = PixelsOfSurface(surface.get());
         }

@@ -1,7 +1,10 @@
 // The HGE interface on SDL2. A texture is a CPU buffer of ARGB8888 pixels,
 // row after row with a pitch equal to its width; it becomes an SDL texture of
 // the renderer when it is first drawn, and again after a writable lock has
-// changed it. Image files are read through SDL2_image.
+// changed it. Image files are read by PngDecoder, or through SDL2_image
+// when PngDecoder leaves them to it; a file PngDecoder refuses (a PNG whose
+// header claims more than PngDecoder::kMaxSide on a side, or a damaged one)
+// is a failed load, as are textures larger than that.
 //
 // Textures of Texture_LoadShared share their pixels, and the SDL texture made
 // of them, with every other live texture of the same file and the same
@@ -20,7 +23,9 @@
 #pragma once
 
 #include "platform/hge/hge.h"
+#include "platform/hge/sdl/PngDecoder.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -120,12 +125,18 @@ private:
     static std::shared_ptr<Pixels> NewPixels(int width, int height);
     static std::shared_ptr<Pixels> PixelsOfSurface(SDL_Surface* surface);
     // Pixels of an image file (colour keyed if asked), decoded by PngDecoder
-    // or else, with sdlImageToo (GUI thread only), by SDL2_image; null when
-    // none of them reads it. Throws nothing: a decode that throws (no memory
-    // for the picture) gives null and sets *failed. Without sdlImageToo safe
-    // on any thread.
+    // or else, with sdlImageToo (GUI thread only) and unless PngDecoder
+    // refused the file, by SDL2_image; null when none of them reads it.
+    // Throws nothing: a decode that throws (no memory for the picture) gives
+    // null and sets *failed. Without sdlImageToo safe on any thread.
     static std::shared_ptr<Pixels> Decode(const std::string& path, bool colorKey, bool sdlImageToo,
                                           bool* failed = nullptr);
+    // Decode of whatever `direct` decodes with PngDecoder and `sdlImage`
+    // reads with SDL2_image (empty: not tried); SDL2_image is not tried on
+    // what PngDecoder refused.
+    static std::shared_ptr<Pixels> DecodeWith(const std::function<PngDecoder::Picture()>& direct,
+                                              const std::function<SDL_Surface*()>& sdlImage, bool colorKey,
+                                              bool* failed);
     struct Prefetch;
     // Waits for the prefetch workers and lists what they decoded.
     void FinishPrefetch();

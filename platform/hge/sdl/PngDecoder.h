@@ -4,32 +4,50 @@
 // SDL2_image, so that each kind of file is read exactly as SDL2_image reads
 // it. Safe to use on several threads at once, one file per call.
 //
+// Every PNG's header is read here first, whatever its kind: one that claims
+// more than kMaxSide pixels on a side, or that libpng cannot read, is refused,
+// and no decoder is to read it (SDL2_image would allocate and clear the whole
+// claimed picture before finding out that the data is not there).
+//
 // A picture too large for the memory left throws std::bad_alloc, as any
 // allocation does; the file and libpng's structures are let go first.
 #pragma once
 
 #include "platform/hge/hge.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 class PngDecoder
 {
 public:
+    enum class Result
+    {
+        Decoded,        // the pixels are there
+        LeftToSdlImage, // not a PNG of the common case, not a PNG, or no such file: SDL2_image reads it
+        Refused,        // a PNG claiming more than kMaxSide on a side, or damaged: nothing reads it
+    };
+
     struct Picture
     {
+        Result result = Result::LeftToSdlImage;
         int width = 0;
         int height = 0;
         // width x height pixels 0xAARRGGBB, row after row; null when not decoded.
         std::unique_ptr<DWORD[]> pixels;
     };
 
-    // Larger pictures are not decoded here.
-    static constexpr int kMaxSide = 16384;
+    // The largest width and height of a picture that is read at all: far
+    // above the largest picture the game ships (1000 x 700), far below what
+    // the header of a file of a few dozen bytes can claim (30000 x 30000 is
+    // 3.4 GiB of pixels).
+    static constexpr int kMaxSide = 8192;
 
-    // The picture of the file, or one without pixels when the file is not of
-    // the common case, cannot be read or is damaged.
+    // The picture of the file.
     static Picture Decode(const std::string& path);
+    // The picture of the bytes of an image file in memory.
+    static Picture Decode(const void* bytes, size_t size);
 
     // For tests: the next decode of that file (a file system path) of the
     // common case throws std::bad_alloc where it allocates the pixels, as it

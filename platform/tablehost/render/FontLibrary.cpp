@@ -5,6 +5,8 @@
 
 #include <SDL_ttf.h>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 FontLibrary& FontLibrary::Instance()
 {
@@ -52,10 +54,19 @@ TTF_Font* FontLibrary::Open(const std::string& gbkFace, int pixelSize, bool bold
     if (!font) {
         if (!self.mReported[face.file]) {
             self.mReported[face.file] = true;
-            std::fprintf(stderr,
-                         "font: cannot open %s (%s) for %s; texts are measured by estimate and not drawn "
-                         "(install the package fonts-wqy-microhei)\n",
-                         face.file.c_str(), TTF_GetError(), face.family.c_str());
+            std::error_code error;
+            if (std::filesystem::exists(face.file, error)) {
+                // The file is there but damaged or no font: it is not a missing package.
+                std::fprintf(stderr,
+                             "font: the font file %s cannot be read (%s) for %s; texts are measured by estimate "
+                             "and not drawn\n",
+                             face.file.c_str(), TTF_GetError(), face.family.c_str());
+            } else {
+                std::fprintf(stderr,
+                             "font: cannot open %s (%s) for %s; texts are measured by estimate and not drawn "
+                             "(install the package fonts-wqy-microhei)\n",
+                             face.file.c_str(), TTF_GetError(), face.family.c_str());
+            }
         }
     } else if (bold) {
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);
