@@ -5,6 +5,9 @@
 // With the environment variable LOTTERY_STARTUP_TIMES set (to anything but
 // "0"), the frame says the figures on stderr once its first frame is shown:
 //   start-up ms: sdl+fonts 12.1 images 40.2 view 8.0 server 1.3 first-frame 2.2 other 0.4 total 64.2
+// and on the next line how many image files were decoded ahead, on the
+// prefetch workers, and how many by the loads themselves:
+//   start-up images: 35 decoded ahead, 0 by their loads
 #pragma once
 
 #include <string>

@@ -450,8 +450,12 @@ bool TablehostFrame::Frame()
     if (firstFrame) {
         firstFrame.reset();
         StartupTimes::Instance().Finish();
-        if (StartupTimes::Requested())
+        if (StartupTimes::Requested()) {
             std::fprintf(stderr, "%s\n", StartupTimes::Instance().Describe().c_str());
+            const HgeSdl* hge = HgeSdl::Instance();
+            std::fprintf(stderr, "start-up images: %lu decoded ahead, %lu by their loads\n", hge->AheadDecodeCount(),
+                         hge->DecodeCount() - hge->AheadDecodeCount());
+        }
     }
     SdlSound::Instance().Update();
     ReportMemoryWhenDue();

@@ -1,20 +1,30 @@
 // The images of the game dialog's set-up, decoded ahead while the display
-// opens: the list the frame is given is what the set-up loads, in every room;
+// opens: the program hands the frame the list, and the workers decode it
+// before the first frame; the list is what the set-up loads, in every room;
 // a file the set-up does not load is never read, however large; a decode that
 // runs out of memory, or a picture whose header claims more than any decoder
-// reads, is that image's placeholder and warning, and the run goes on.
+// reads, is that image's placeholder and warning, and the run goes on; a
+// worker the system cannot start leaves its files to the loads.
 #include <gtest/gtest.h>
 
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "client/dialog/CGameClientDlg.h"
+#include "platform/hge/sdl/HgeSdl.h"
 #include "platform/hge/sdl/PngDecoder.h"
 #include "platform/tablehost/TablehostFrame.h"
 #include "platform/tablehost/render/DataRoot.h"
@@ -30,7 +40,8 @@ const std::string kDataDir = std::string(LOTTERY_BINARY_DIR) + "/Morvaleth";
 // A headless frame on the built data folder with the game dialog started.
 class StartedClient {
 public:
-    explicit StartedClient(int roomKind, bool decodeAhead, const std::string& dataDir = kDataDir)
+    explicit StartedClient(int roomKind, bool decodeAhead, const std::string& dataDir = kDataDir,
+                           const std::string& screenshot = "")
     {
         TablehostOptions o;
         o.headless = true;
@@ -38,6 +49,7 @@ public:
         o.fps = 10;
         o.roomKind = roomKind;
         o.dataDir = dataDir;
+        o.screenshotPath = screenshot;
         frame = std::make_unique<TablehostFrame>(o);
         if (decodeAhead)
             frame->SetStartupImages(CGameClientDlg::StartupImages());
@@ -64,6 +76,20 @@ public:
 
     std::unique_ptr<TablehostFrame> frame;
     CGameClientDlg* dlg = nullptr;
+};
+
+// Image files decoded by the prefetch workers and by the loads, counted from
+// its construction.
+class DecodeCounts {
+public:
+    DecodeCounts() : mAhead(Hge()->AheadDecodeCount()), mAll(Hge()->DecodeCount()) {}
+    unsigned long Ahead() const { return Hge()->AheadDecodeCount() - mAhead; }
+    unsigned long ByLoads() const { return Hge()->DecodeCount() - mAll - Ahead(); }
+
+private:
+    static HgeSdl* Hge() { return HgeSdl::Instance(); }
+    unsigned long mAhead;
+    unsigned long mAll;
 };
 
 class SetUpOfRoom : public ::testing::TestWithParam<int> {};
@@ -170,20 +196,129 @@ TEST(StartupImageOutOfMemory, IsThatImagesPlaceholderWithItsWarningAndTheRunGoes
         {"Morvaleth/Image/Jiezhi.png", &CZuvGameClientView::ClosedImage, true},
         {"Morvaleth/Image/huigu_3D.png", &CZuvGameClientView::HistoryImage3D, false},
     };
+    // Every other file of the set-up is decoded, where the failed one was tried.
+    const unsigned long others = CGameClientDlg::StartupImages().size() - 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StartedClient client(2, c.ahead);
         DataRoot::Set(TablehostOptions::DataRootOf(kDataDir));
         PngDecoder::InjectAllocationFailure(DataRoot::Resolve(c.name));
+        const DecodeCounts decodes;
         testing::internal::CaptureStderr();
         const std::string started = client.Start();
         const std::string said = testing::internal::GetCapturedStderr();
         ASSERT_EQ(started, "");
         EXPECT_EQ(said, MissingImageReport::WarningOf(c.name));
+        EXPECT_EQ(decodes.Ahead(), c.ahead ? others : 0u);
+        EXPECT_EQ(decodes.ByLoads(), c.ahead ? 0u : others);
         ZuvHgeImage* image = client.dlg->GameView.*c.image;
         ASSERT_NE(image, nullptr);
         EXPECT_TRUE(image->IsPlaceholder());
         EXPECT_EQ(client.frame->Run(), 0);
+    }
+}
+
+// The program itself: the application object hands the set-up's list to the
+// frame, whose workers decode every file of it before the first frame; no
+// load decodes one itself.
+TEST(StartupImagesOfTheProgram, AreAllDecodedAheadOfTheFirstFrame)
+{
+    const std::string program = std::string(LOTTERY_BINARY_DIR) + "/lottery-client";
+    ASSERT_EQ(setenv("LOTTERY_STARTUP_TIMES", "1", 1), 0);
+    const RunResult r = RunPinned(program, "--headless --seconds 0 --room-kind 2");
+    unsetenv("LOTTERY_STARTUP_TIMES");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::smatch figures;
+    ASSERT_TRUE(std::regex_search(r.output, figures,
+                                  std::regex("start-up images: ([0-9]+) decoded ahead, ([0-9]+) by their loads\n")))
+        << r.output;
+    EXPECT_EQ(std::stoul(figures[1]), CGameClientDlg::StartupImages().size());
+    EXPECT_EQ(std::stoul(figures[2]), 0u);
+}
+
+// Starts the decode workers as PrefetchImages does by itself, counting the
+// starts, and refuses the one numbered `refused` (1: the first; 0: none) as
+// the system refuses a thread past a limit of processes. In place while it lives.
+class RefusingWorkerStarter {
+public:
+    explicit RefusingWorkerStarter(int refused) : mRefused(refused)
+    {
+        HgeSdl::Instance()->SetWorkerStarter([this](std::function<void()> work) {
+            if (++mStarts == mRefused)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(work));
+        });
+    }
+    ~RefusingWorkerStarter() { HgeSdl::Instance()->SetWorkerStarter(nullptr); }
+    RefusingWorkerStarter(const RefusingWorkerStarter&) = delete;
+    RefusingWorkerStarter& operator=(const RefusingWorkerStarter&) = delete;
+    int Starts() const { return mStarts; }
+
+private:
+    int mRefused;
+    int mStarts = 0;
+};
+
+// A second of room 2 with the set-up decoded ahead, the nth worker start
+// refused (0: none), to its last frame.
+struct RefusedRun {
+    int starts = 0;              // worker starts asked for
+    std::string said;            // stderr of the set-up
+    unsigned long ahead = 0;     // set-up files decoded by the workers
+    unsigned long byLoads = 0;   // and by the loads
+    int exitCode = -1;           // of the frame loop
+    std::string screenshot;      // the PNG of the last frame
+};
+
+RefusedRun RunRefusing(int refused)
+{
+    RefusedRun run;
+    const std::string shot = ::testing::TempDir() + "refused-" + std::to_string(getpid()) + "-" +
+                             std::to_string(refused) + ".png";
+    std::remove(shot.c_str());
+    RefusingWorkerStarter starter(refused);
+    StartedClient client(2, true, kDataDir, shot);
+    const DecodeCounts decodes;
+    testing::internal::CaptureStderr();
+    const std::string started = client.Start();
+    run.said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(started, "");
+    run.starts = starter.Starts();
+    run.ahead = decodes.Ahead();
+    run.byLoads = decodes.ByLoads();
+    if (!started.empty())
+        return run;
+    run.exitCode = client.frame->Run();
+    std::ifstream in(shot, std::ios::binary);
+    run.screenshot.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::remove(shot.c_str());
+    return run;
+}
+
+// Decoding ahead only saves time: with the first, a middle or the last worker
+// start refused, the run starts, draws the very page of an ordinary run and
+// exits 0. With no worker, the loads decode every file (none is taken for a
+// failed decode ahead); with some, those decode them all.
+TEST(RefusedDecodeWorker, LeavesItsFilesToTheLoadsAndTheRunDrawsTheSamePage)
+{
+    const unsigned long files = CGameClientDlg::StartupImages().size();
+    const RefusedRun ordinary = RunRefusing(0);
+    ASSERT_GE(ordinary.starts, 1);
+    ASSERT_EQ(ordinary.exitCode, 0);
+    ASSERT_FALSE(ordinary.screenshot.empty());
+    EXPECT_EQ(ordinary.said, "");
+    EXPECT_EQ(ordinary.ahead, files);
+
+    const int last = ordinary.starts;
+    for (const int refused : {1, (last + 1) / 2, last}) {
+        SCOPED_TRACE("worker start " + std::to_string(refused) + " of " + std::to_string(last) + " refused");
+        const RefusedRun run = RunRefusing(refused);
+        EXPECT_EQ(run.starts, refused) << "a start after the refused one";
+        EXPECT_EQ(run.said, "");
+        EXPECT_EQ(run.ahead, refused == 1 ? 0u : files);
+        EXPECT_EQ(run.byLoads, refused == 1 ? files : 0u);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.screenshot == ordinary.screenshot) << "the last frame differs from an ordinary run's";
     }
 }
 

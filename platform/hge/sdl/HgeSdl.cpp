@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <set>
 #include <thread>
@@ -260,8 +261,19 @@ void HgeSdl::PrefetchImages(const std::vector<std::string>& names, bool colorKey
     prefetch->failed = std::make_unique<bool[]>(prefetch->paths.size());
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t count = std::min({cores, size_t{4}, prefetch->paths.size()});
-    for (size_t i = 0; i < count; ++i)
-        prefetch->workers.emplace_back(&Prefetch::Work, prefetch.get());
+    try {
+        prefetch->workers.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            std::function<void()> work = [ahead = prefetch.get()] { ahead->Work(); };
+            prefetch->workers.push_back(mWorkerStarter ? mWorkerStarter(std::move(work))
+                                                       : std::thread(std::move(work)));
+        }
+    } catch (const std::exception&) {
+        // No thread (or no memory) for this worker: the ones started take
+        // every path between them, and the loads decode what they do not.
+    }
+    if (prefetch->workers.empty())
+        return; // not one started: each load decodes its own file
     mPrefetch = std::move(prefetch);
 }
 
@@ -278,6 +290,7 @@ void HgeSdl::FinishPrefetch()
         if (!pixels)
             continue; // the load reads it, or says it cannot
         ++mDecodes;
+        ++mAheadDecodes;
         if (mFiles.find(FileKey(mPrefetch->paths[i], mPrefetch->colorKey)) == mFiles.end()) {
             List(pixels, mPrefetch->paths[i]);
             mPrefetched.push_back(std::move(pixels));

@@ -30,6 +30,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct SDL_Renderer;
@@ -68,8 +69,18 @@ public:
     // lets go of those that no texture took. A file whose decode failed (no
     // memory for it, a fault of the decoder) fails its next load, until
     // ReleasePrefetch. Nothing but these two calls touches the workers' results.
+    // Decoding ahead only saves time: a worker that cannot be started (the
+    // system gives no more threads, past a limit of processes) leaves the
+    // files the started ones do not reach to their loads, and with no worker
+    // at all each load decodes its own file.
     void PrefetchImages(const std::vector<std::string>& names, bool colorKey);
     void ReleasePrefetch();
+
+    // How PrefetchImages starts a worker: a std::thread running the work, or
+    // an exception (std::system_error when the system refuses the thread).
+    // For tests, which refuse a start of their choice; null: std::thread.
+    using WorkerStarter = std::function<std::thread(std::function<void()> work)>;
+    void SetWorkerStarter(WorkerStarter starter) { mWorkerStarter = std::move(starter); }
 
     // A texture of an SDL surface (converted to ARGB8888); 0 for null.
     HTEXTURE Texture_FromSurface(SDL_Surface* surface);
@@ -86,8 +97,9 @@ public:
     // Live textures, uploads made so far: for tests and diagnostics.
     size_t TextureCount() const { return mTextures.size(); }
     unsigned long UploadCount() const { return mUploads; }
-    // Image files decoded so far.
+    // Image files decoded so far; of them, those the prefetch workers decoded.
     unsigned long DecodeCount() const { return mDecodes; }
+    unsigned long AheadDecodeCount() const { return mAheadDecodes; }
     // Bytes of CPU pixels held (each shared set once).
     size_t CpuPixelBytes() const;
     // Whether two textures use the very same pixels.
@@ -160,9 +172,11 @@ private:
     std::map<HTEXTURE, Texture> mTextures;
     std::map<FileKey, std::weak_ptr<Pixels>> mFiles;
     std::unique_ptr<Prefetch> mPrefetch;
+    WorkerStarter mWorkerStarter;
     std::vector<std::shared_ptr<Pixels>> mPrefetched; // held until ReleasePrefetch
     std::set<FileKey> mFailedAhead;                    // decodes ahead that failed, until ReleasePrefetch
     HTEXTURE mNextHandle = 1;
     unsigned long mUploads = 0;
     unsigned long mDecodes = 0;
+    unsigned long mAheadDecodes = 0;
 };
