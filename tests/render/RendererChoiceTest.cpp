@@ -71,34 +71,44 @@ TEST(RendererChoiceTest, SoftwareRasterisersGiveWayAndWhatTheUserSetIsKept)
 struct ProbeCase {
     const char* text;                     // what the probe's child told
     int signal;                           // the signal it died of, 0: none
+    bool late;                            // stopped at the deadline
+    int startError;                       // errno of the fork that failed, 0: started
     const char* renderDriver;             // SDL_RENDER_DRIVER, null: not set
     const char* framebufferAcceleration;  // SDL_FRAMEBUFFER_ACCELERATION, null: not set
     bool software;
     bool framebufferOff;
 };
 
-TEST(RendererChoiceTest, AProbeChildThatDiedOfASignalGivesTheSoftwareRenderer)
+TEST(RendererChoiceTest, AProbeChildThatCrashedHungOrNeverStartedGivesTheSoftwareRenderer)
 {
     const ProbeCase cases[] = {
-        {"", SIGSEGV, nullptr, nullptr, true, true},
-        {"", SIGABRT, nullptr, nullptr, true, true},
-        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", SIGBUS, nullptr, nullptr, true, true},  // whatever it told before
-        {"", SIGSEGV, nullptr, "1", true, false},   // the user's framebuffer setting is kept
-        {"", SIGSEGV, "opengl", nullptr, false, false},  // and the driver the user chose
-        {"", SIGSEGV, "", nullptr, true, true},     // empty is not set
-        {"", 0, nullptr, nullptr, false, false},    // no answer: the accelerated renderer, as before
-        {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, nullptr, nullptr, true, true},
-        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", 0, nullptr, nullptr, false, false},
+        {"", SIGSEGV, false, 0, nullptr, nullptr, true, true},
+        {"", SIGABRT, false, 0, nullptr, nullptr, true, true},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", SIGBUS, false, 0, nullptr, nullptr, true, true},  // whatever it told before
+        {"", SIGSEGV, false, 0, nullptr, "1", true, false},   // the user's framebuffer setting is kept
+        {"", SIGSEGV, false, 0, "opengl", nullptr, false, false},  // and the driver the user chose
+        {"", SIGSEGV, false, 0, "", nullptr, true, true},     // empty is not set
+        {"", 0, true, 0, nullptr, nullptr, true, true},       // a driver that hangs
+        {"", 0, true, 0, nullptr, "1", true, false},
+        {"", 0, true, 0, "opengl", nullptr, false, false},
+        {"", 0, false, EAGAIN, nullptr, nullptr, true, true}, // no process could be started to try it
+        {"", 0, false, EAGAIN, "opengles2", nullptr, false, false},
+        {"", 0, false, 0, nullptr, nullptr, false, false},    // no answer: the accelerated renderer, as before
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, false, 0, nullptr, nullptr, true, true},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", 0, false, 0, nullptr, nullptr, false, false},
     };
     for (const ProbeCase& c : cases) {
         RendererChoice::ChildAnswer probe;
         probe.text = c.text;
         probe.signal = c.signal;
+        probe.late = c.late;
+        probe.startError = c.startError;
         RendererChoice::UserEnvironment user;
         user.renderDriver = c.renderDriver;
         user.framebufferAcceleration = c.framebufferAcceleration;
         const RendererChoice::Decision d = RendererChoice::Decide(probe, user);
-        const std::string what = std::string(c.text) + " / signal " + std::to_string(c.signal) + " / " +
+        const std::string what = std::string(c.text) + " / signal " + std::to_string(c.signal) +
+                                 (c.late ? " / late" : "") + " / start error " + std::to_string(c.startError) + " / " +
                                  (c.renderDriver ? c.renderDriver : "(unset)") + " / " +
                                  (c.framebufferAcceleration ? c.framebufferAcceleration : "(unset)");
         EXPECT_EQ(d.softwareRenderer, c.software) << what;
@@ -183,6 +193,7 @@ TEST_F(ProbeChild, OneThatTricklesIsCutOffAtTheDeadlineAndReaped)
     const double seconds = SecondsSince(start);
     EXPECT_EQ(answer.text, "") << "an answer cut off is no answer";
     EXPECT_EQ(answer.signal, 0) << "the kill for its lateness is not a crash of the child";
+    EXPECT_TRUE(answer.late);
     EXPECT_GE(seconds, 0.29) << "the deadline is kept, not cut short";
     EXPECT_LT(seconds, 3.0) << "each byte must not stretch the deadline";
     const pid_t child = Heard();
@@ -221,6 +232,8 @@ TEST_F(ProbeChild, AProgramItStartsDoesNotHoldTheAnswerBack)
     ASSERT_EQ(running, "sleep") << "the program the child started is still running";
     EXPECT_EQ(answer.text, "llvmpipe");
     EXPECT_EQ(answer.signal, 0);
+    EXPECT_FALSE(answer.late);
+    EXPECT_EQ(answer.startError, 0);
     EXPECT_LT(seconds, 2.5) << "the answer is in once the child has left";
 }
 
@@ -359,12 +372,47 @@ TEST_F(ProbeChild, OneThatLingersAfterClosingThePipeIsCutOffAtTheDeadlineAndReap
     const double seconds = SecondsSince(start);
     EXPECT_EQ(answer.text, "");
     EXPECT_EQ(answer.signal, 0) << "the kill for its lateness is not a crash of the child";
+    EXPECT_TRUE(answer.late);
     EXPECT_LT(seconds, 3.0) << "the deadline and the short wait after the kill, not the child's 20 s";
     const pid_t child = Heard();
     ASSERT_GT(child, 0);
     errno = 0;
     EXPECT_EQ(waitpid(child, nullptr, WNOHANG), -1) << "the child killed is reaped";
     EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(ProbeChild, OneThatCannotBeStartedUnderAProcessLimitGivesTheSoftwareRenderer)
+{
+    // A user's process limit (RLIMIT_NPROC) already reached: no child can be
+    // forked, as the threads a GL driver starts cannot be either. The limit
+    // binds only a user without the right to exceed it, so a test run as root
+    // takes such a user's id first, in a process of its own.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(10);
+        const rlimit one{1, 1};
+        if (setrlimit(RLIMIT_NPROC, &one) != 0)
+            _exit(11);
+        bool ran = false;
+        const RendererChoice::ChildAnswer answer = RendererChoice::AskChild([&ran](int) { ran = true; }, 2000);
+        const RendererChoice::Decision d = RendererChoice::Decide(answer, RendererChoice::UserEnvironment());
+        if (answer.startError != EAGAIN)
+            _exit(answer.startError == 0 ? 12 : 13);
+        _exit(!ran && answer.text.empty() && !answer.late && d.softwareRenderer && d.framebufferAccelerationOff
+                  ? 0
+                  : 14);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 10 || WEXITSTATUS(status) == 11)
+        GTEST_SKIP() << "the process limit cannot be set here";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "12: the child was started despite the limit; 13: another error than EAGAIN; 14: not the software choice";
 }
 
 // Windows on a virtual X server of 24 bits.

@@ -94,9 +94,10 @@ RendererChoice::Decision RendererChoice::Decide(const std::string& glRenderer, c
 
 RendererChoice::Decision RendererChoice::Decide(const ChildAnswer& probe, const UserEnvironment& user)
 {
-    if (probe.signal == 0 || !ShouldProbe(user))
+    if ((probe.signal == 0 && !probe.late && probe.startError == 0) || !ShouldProbe(user))
         return Decide(probe.text, user);
-    // The accelerated renderer crashed the child that made it: made here it would crash the client.
+    // The accelerated renderer crashed or hung the child that made it, or
+    // could not be tried: made here it could do the same to the client.
     return SoftwareChoice(user);
 }
 
@@ -155,13 +156,17 @@ RendererChoice::ChildAnswer RendererChoice::AskChild(const std::function<void(in
     // Close-on-exec: a program the child starts (a launcher its libraries
     // run) must not keep the pipe open after the child has left.
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return ChildAnswer();
+    ChildAnswer result;
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        result.startError = errno;
+        return result;
+    }
     const pid_t child = fork();
     if (child < 0) {
+        result.startError = errno;
         close(fds[0]);
         close(fds[1]);
-        return ChildAnswer();
+        return result;
     }
     if (child == 0) {
         // The child leaves once it has answered, without running the
@@ -212,7 +217,7 @@ RendererChoice::ChildAnswer RendererChoice::AskChild(const std::function<void(in
         killed = true;
         gone = ReapedBy(child, AfxTickCountMs() + kReapKilledChildMs, status);
     }
-    ChildAnswer result;
+    result.late = killed;
     if (!gone)
         return result;
     if (WIFSIGNALED(status)) {

@@ -7,7 +7,10 @@
 // A real GPU keeps the accelerated renderer, and a SDL_RENDER_DRIVER or
 // SDL_FRAMEBUFFER_ACCELERATION that the user set is kept as it is. An
 // accelerated renderer whose making killed the probe's child (a GL driver
-// that crashes) is not made in the client either: the software one is.
+// that crashes) is not made in the client either: the software one is. Nor
+// is one that the child could not make by the deadline (a driver that hangs,
+// as one does when the threads it starts are refused), or that could not be
+// tried at all because no child could be started (the same process limit).
 #pragma once
 
 #include <functional>
@@ -35,8 +38,10 @@ public:
     // What a child told before it ended.
     struct ChildAnswer
     {
-        std::string text;  // what it wrote, when it ended by itself and well in time
-        int signal = 0;    // the signal it died of; 0 when it did not, or was stopped for its lateness
+        std::string text;    // what it wrote, when it ended by itself and well in time
+        int signal = 0;      // the signal it died of; 0 when it did not, or was stopped for its lateness
+        bool late = false;   // still there at the deadline, and stopped
+        int startError = 0;  // errno of the pipe or fork that failed; 0 when the child was started
     };
 
     // Whether SDL's accelerated renderer should be probed at all: not when
@@ -48,7 +53,8 @@ public:
     // (empty when it is not an OpenGL one or cannot tell).
     static Decision Decide(const std::string& glRenderer, const UserEnvironment& user);
     // The choice after the probe's child: as its rasteriser says, or the
-    // software renderer when making the accelerated one killed the child.
+    // software renderer when making the accelerated one killed the child,
+    // did not end by the deadline, or the child could not be started.
     static Decision Decide(const ChildAnswer& probe, const UserEnvironment& user);
 
     // GL_RENDERER of an OpenGL renderer of SDL, read with its context
@@ -69,7 +75,7 @@ public:
     // the parent's program. The text is what the child wrote once it has
     // closed the pipe and left, having returned from answer, within timeoutMs
     // of the call; else empty, however it trickles. A child still there at
-    // the deadline is killed and waited for a short while, not forever.
+    // the deadline is killed (late) and waited for a short while, not forever.
     // The pipe is closed on exec: programs the child starts do not hold it.
     static ChildAnswer AskChild(const std::function<void(int fd)>& answer, int timeoutMs);
 };

@@ -125,9 +125,16 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
         const RendererChoice::ChildAnswer probe = RendererChoice::ProbeAcceleratedRenderer();
         choice = RendererChoice::Decide(probe, user);
         decided = true;
-        if (probe.signal != 0)
-            std::fprintf(stderr, "display: making the accelerated renderer killed the process that tried it (%s); taking the software renderer\n",
-                         strsignal(probe.signal));
+        if (choice.softwareRenderer) {
+            if (probe.signal != 0)
+                std::fprintf(stderr, "display: making the accelerated renderer killed the process that tried it (%s); taking the software renderer\n",
+                             strsignal(probe.signal));
+            else if (probe.late)
+                std::fprintf(stderr, "display: the process trying the accelerated renderer did not finish in time; taking the software renderer\n");
+            else if (probe.startError != 0)
+                std::fprintf(stderr, "display: no process could be started to try the accelerated renderer (%s); taking the software renderer\n",
+                             std::strerror(probe.startError));
+        }
     }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
