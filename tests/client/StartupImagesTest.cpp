@@ -30,7 +30,7 @@
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/MissingImageReport.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
-#include "tests/support/ClaimingPng.h"
+#include "tests/support/ClaimingImage.h"
 #include "tests/support/PinnedRun.h"
 
 namespace {
@@ -158,29 +158,46 @@ TEST(ImageClaimingAHugeSize, IsThatImagesPlaceholderWithItsWarningAndTheRunGoesO
     EXPECT_EQ(client.frame->Run(), 0);
 }
 
-// A headless run with that picture says and takes what the run without the
-// file says and takes: the same warning, and the same peak resident memory.
+// A headless run with such a picture, of any kind the decoders read, says
+// and takes what the run without the file says and takes: the same warning,
+// and the same peak resident memory.
 TEST(ImageClaimingAHugeSize, LeavesThePeakResidentMemoryOfARunWhereItWas)
 {
     const DataCopy data("claiming-image-run");
     const std::string program = std::string(LOTTERY_BINARY_DIR) + "/lottery-client";
     const std::string arguments = "--headless --seconds 1 --room-kind 2 --data-dir '" + data.path().string() + "'";
+    const std::string picture = data.Picture("huigu_3D.png");
 
-    std::filesystem::remove(data.Picture("huigu_3D.png"));
+    std::filesystem::remove(picture);
     const RunResult without = RunPinnedMeasured(program, arguments);
     ASSERT_EQ(without.exitCode, 0) << without.output;
-    ASSERT_TRUE(testsupport::WriteClaimingPng(data.Picture("huigu_3D.png"), 30000, 30000, testsupport::kPngRgb));
-    const RunResult with = RunPinnedMeasured(program, arguments);
-    ASSERT_EQ(with.exitCode, 0) << with.output;
-
-    std::printf("peak resident memory: %ld kB without the file, %ld kB with the picture\n", without.peakKb,
-                with.peakKb);
     EXPECT_NE(without.output.find("Morvaleth/Image/huigu_3D.png cannot be read"), std::string::npos)
         << without.output;
-    EXPECT_EQ(with.output, without.output);
     EXPECT_GT(without.peakKb, 0);
-    EXPECT_LT(with.peakKb, without.peakKb + 100 * 1024)
-        << "peak " << with.peakKb << " kB with the picture, " << without.peakKb << " kB without the file";
+
+    const struct {
+        const char* kind;
+        bool (*write)(const std::string& file);
+    } cases[] = {
+        {"PNG, RGB, 30000 x 30000",
+         [](const std::string& f) { return testsupport::WriteClaimingPng(f, 30000, 30000, testsupport::kPngRgb); }},
+        {"PNG, palette, 30000 x 30000",
+         [](const std::string& f) { return testsupport::WriteClaimingPng(f, 30000, 30000, testsupport::kPngPalette); }},
+        // Read by SDL2_image alone: its surface is what a limit must refuse.
+        {"BMP, 30000 x 30000", [](const std::string& f) { return testsupport::WriteClaimingBmp(f, 30000, 30000); }},
+        {"PNM, 65535 x 65535", [](const std::string& f) { return testsupport::WriteClaimingPnm(f, 65535, 65535); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(c.write(picture));
+        const RunResult with = RunPinnedMeasured(program, arguments);
+        ASSERT_EQ(with.exitCode, 0) << with.output;
+        std::printf("peak resident memory: %ld kB without the file, %ld kB with the picture (%s)\n", without.peakKb,
+                    with.peakKb, c.kind);
+        EXPECT_EQ(with.output, without.output);
+        EXPECT_LT(with.peakKb, without.peakKb + 100 * 1024)
+            << "peak " << with.peakKb << " kB with the picture, " << without.peakKb << " kB without the file";
+    }
 }
 
 // One image of the set-up, loaded once, cannot get the memory for its pixels:

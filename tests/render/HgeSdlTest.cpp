@@ -3,7 +3,7 @@
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
 #include "tests/render/RenderTestSupport.h"
-#include "tests/support/ClaimingPng.h"
+#include "tests/support/ClaimingImage.h"
 
 #include <SDL.h>
 #include <fstream>

@@ -8,7 +8,7 @@
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/MissingImageReport.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
-#include "tests/support/ClaimingPng.h"
+#include "tests/support/ClaimingImage.h"
 
 #include <algorithm>
 #include <cstdio>

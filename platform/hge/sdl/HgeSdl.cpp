@@ -1,5 +1,6 @@
 #include "platform/hge/sdl/HgeSdl.h"
 
+#include "platform/hge/sdl/ImageAllocationLimit.h"
 #include "platform/hge/sdl/PngDecoder.h"
 #include "platform/tablehost/StartupTimes.h"
 #include "platform/tablehost/render/DataRoot.h"
@@ -17,7 +18,10 @@
 HgeSdl* HgeSdl::Instance()
 {
     // Deliberately never destroyed: images released during exit still find it.
-    static HgeSdl* instance = new HgeSdl();
+    static HgeSdl* instance = [] {
+        ImageAllocationLimit::Install();
+        return new HgeSdl();
+    }();
     return instance;
 }
 
@@ -194,6 +198,16 @@ std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool col
     return DecodeWith([&] { return PngDecoder::Decode(path); }, sdlImage, colorKey, failed);
 }
 
+namespace
+{
+    // What SDL2_image reads, no surface of it larger than a picture is read at all.
+    SDL_Surface* ReadLimited(const std::function<SDL_Surface*()>& sdlImage)
+    {
+        const ImageAllocationLimit limit;
+        return sdlImage();
+    }
+}
+
 std::shared_ptr<HgeSdl::Pixels> HgeSdl::DecodeWith(const std::function<PngDecoder::Picture()>& direct,
                                                    const std::function<SDL_Surface*()>& sdlImage, bool colorKey,
                                                    bool* failed)
@@ -210,7 +224,7 @@ std::shared_ptr<HgeSdl::Pixels> HgeSdl::DecodeWith(const std::function<PngDecode
             // A refused file goes to no other decoder: SDL2_image would
             // allocate the whole picture its header claims.
             return nullptr;
-        } else if (SDL_Surface* loaded = sdlImage()) {
+        } else if (SDL_Surface* loaded = ReadLimited(sdlImage)) {
             std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(loaded, SDL_FreeSurface);
             pixels = PixelsOfSurface(surface.get());
         }

@@ -1,6 +1,7 @@
-#include "tests/support/ClaimingPng.h"
+#include "tests/support/ClaimingImage.h"
 
 #include <fstream>
+#include <string>
 #include <string_view>
 
 namespace
@@ -20,6 +21,25 @@ namespace
     {
         for (int shift = 24; shift >= 0; shift -= 8)
             out.push_back(static_cast<char>((value >> shift) & 0xFF));
+    }
+
+    void PutU16Le(std::string& out, uint32_t value)
+    {
+        for (int shift = 0; shift < 16; shift += 8)
+            out.push_back(static_cast<char>((value >> shift) & 0xFF));
+    }
+
+    void PutU32Le(std::string& out, uint32_t value)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            out.push_back(static_cast<char>((value >> shift) & 0xFF));
+    }
+
+    bool Write(const std::string& file, const std::string& bytes)
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << bytes;
+        return static_cast<bool>(out.flush());
     }
 
     void PutChunk(std::string& out, std::string_view type, const std::string& data)
@@ -44,7 +64,26 @@ bool testsupport::WriteClaimingPng(const std::string& file, uint32_t width, uint
     // A zlib stream of one zero byte: the filter byte of the first row.
     PutChunk(png, "IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9));
     PutChunk(png, "IEND", "");
-    std::ofstream out(file, std::ios::binary);
-    out << png;
-    return static_cast<bool>(out.flush());
+    return Write(file, png);
+}
+
+bool testsupport::WriteClaimingBmp(const std::string& file, int32_t width, int32_t height)
+{
+    std::string bmp("BM");
+    PutU32Le(bmp, 54);  // file size: the headers only
+    PutU32Le(bmp, 0);
+    PutU32Le(bmp, 54);  // where the pixels would start
+    PutU32Le(bmp, 40);  // BITMAPINFOHEADER
+    PutU32Le(bmp, static_cast<uint32_t>(width));
+    PutU32Le(bmp, static_cast<uint32_t>(height));
+    PutU16Le(bmp, 1);   // planes
+    PutU16Le(bmp, 32);  // bits a pixel
+    for (int field = 0; field < 6; ++field)  // no compression, sizes, resolutions, colours
+        PutU32Le(bmp, 0);
+    return Write(file, bmp);
+}
+
+bool testsupport::WriteClaimingPnm(const std::string& file, uint32_t width, uint32_t height)
+{
+    return Write(file, "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n");
 }
