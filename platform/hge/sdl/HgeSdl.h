@@ -4,7 +4,8 @@
 // changed it. Image files are read by PngDecoder, or through SDL2_image
 // when PngDecoder leaves them to it; a file PngDecoder refuses (a PNG whose
 // header claims more than PngDecoder::kMaxSide on a side, or a damaged one)
-// is a failed load, as are textures larger than that.
+// is a failed load, as are textures larger than that; SDL2_image reads
+// under an ImageAllocationLimit, so no file makes it allocate more.
 //
 // Textures of Texture_LoadShared share their pixels, and the SDL texture made
 // of them, with every other live texture of the same file and the same
