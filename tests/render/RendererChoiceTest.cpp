@@ -14,12 +14,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ptrace.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,29 +76,39 @@ struct ProbeCase {
     int signal;                           // the signal it died of, 0: none
     bool late;                            // stopped at the deadline
     int startError;                       // errno of the fork that failed, 0: started
+    int exitStatus;                       // the status it exited with, 0: a clean exit or none
+    int waitError;                        // errno of the wait that failed, 0: its end is known
     const char* renderDriver;             // SDL_RENDER_DRIVER, null: not set
     const char* framebufferAcceleration;  // SDL_FRAMEBUFFER_ACCELERATION, null: not set
     bool software;
     bool framebufferOff;
 };
 
-TEST(RendererChoiceTest, AProbeChildThatCrashedHungOrNeverStartedGivesTheSoftwareRenderer)
+TEST(RendererChoiceTest, AProbeChildThatCrashedHungFailedOrNeverStartedGivesTheSoftwareRenderer)
 {
     const ProbeCase cases[] = {
-        {"", SIGSEGV, false, 0, nullptr, nullptr, true, true},
-        {"", SIGABRT, false, 0, nullptr, nullptr, true, true},
-        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", SIGBUS, false, 0, nullptr, nullptr, true, true},  // whatever it told before
-        {"", SIGSEGV, false, 0, nullptr, "1", true, false},   // the user's framebuffer setting is kept
-        {"", SIGSEGV, false, 0, "opengl", nullptr, false, false},  // and the driver the user chose
-        {"", SIGSEGV, false, 0, "", nullptr, true, true},     // empty is not set
-        {"", 0, true, 0, nullptr, nullptr, true, true},       // a driver that hangs
-        {"", 0, true, 0, nullptr, "1", true, false},
-        {"", 0, true, 0, "opengl", nullptr, false, false},
-        {"", 0, false, EAGAIN, nullptr, nullptr, true, true}, // no process could be started to try it
-        {"", 0, false, EAGAIN, "opengles2", nullptr, false, false},
-        {"", 0, false, 0, nullptr, nullptr, false, false},    // no answer: the accelerated renderer, as before
-        {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, false, 0, nullptr, nullptr, true, true},
-        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", 0, false, 0, nullptr, nullptr, false, false},
+        {"", SIGSEGV, false, 0, 0, 0, nullptr, nullptr, true, true},
+        {"", SIGABRT, false, 0, 0, 0, nullptr, nullptr, true, true},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", SIGBUS, false, 0, 0, 0, nullptr, nullptr, true, true},  // whatever it told before
+        {"", SIGSEGV, false, 0, 0, 0, nullptr, "1", true, false},   // the user's framebuffer setting is kept
+        {"", SIGSEGV, false, 0, 0, 0, "opengl", nullptr, false, false},  // and the driver the user chose
+        {"", SIGSEGV, false, 0, 0, 0, "", nullptr, true, true},     // empty is not set
+        {"", 0, true, 0, 0, 0, nullptr, nullptr, true, true},       // a driver that hangs
+        {"", 0, true, 0, 0, 0, nullptr, "1", true, false},
+        {"", 0, true, 0, 0, 0, "opengl", nullptr, false, false},
+        {"", 0, false, EAGAIN, 0, 0, nullptr, nullptr, true, true}, // no process could be started to try it
+        {"", 0, false, EAGAIN, 0, 0, "opengles2", nullptr, false, false},
+        {"", 0, false, 0, 1, 0, nullptr, nullptr, true, true},      // exited with a failure (Xlib's error handler)
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", 0, false, 0, 1, 0, nullptr, nullptr, true, true},  // whatever it told before
+        {"", 0, false, 0, 2, 0, nullptr, "1", true, false},
+        {"", 0, false, 0, 1, 0, "opengl", nullptr, false, false},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", 0, false, 0, 0, ECHILD, nullptr, nullptr, true, true},  // its end unknown
+        {"", 0, false, 0, 0, ECHILD, nullptr, "0", true, false},
+        {"", 0, false, 0, 0, ECHILD, "opengl", nullptr, false, false},
+        {"", 0, true, 0, 0, ECHILD, nullptr, nullptr, true, true},  // killed for its lateness, then not to be found
+        {"", 0, false, 0, 0, 0, nullptr, nullptr, false, false},    // no answer: the accelerated renderer, as before
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, false, 0, 0, 0, nullptr, nullptr, true, true},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", 0, false, 0, 0, 0, nullptr, nullptr, false, false},
     };
     for (const ProbeCase& c : cases) {
         RendererChoice::ChildAnswer probe;
@@ -103,12 +116,16 @@ TEST(RendererChoiceTest, AProbeChildThatCrashedHungOrNeverStartedGivesTheSoftwar
         probe.signal = c.signal;
         probe.late = c.late;
         probe.startError = c.startError;
+        probe.exitStatus = c.exitStatus;
+        probe.waitError = c.waitError;
         RendererChoice::UserEnvironment user;
         user.renderDriver = c.renderDriver;
         user.framebufferAcceleration = c.framebufferAcceleration;
         const RendererChoice::Decision d = RendererChoice::Decide(probe, user);
         const std::string what = std::string(c.text) + " / signal " + std::to_string(c.signal) +
-                                 (c.late ? " / late" : "") + " / start error " + std::to_string(c.startError) + " / " +
+                                 (c.late ? " / late" : "") + " / start error " + std::to_string(c.startError) +
+                                 " / exit status " + std::to_string(c.exitStatus) + " / wait error " +
+                                 std::to_string(c.waitError) + " / " +
                                  (c.renderDriver ? c.renderDriver : "(unset)") + " / " +
                                  (c.framebufferAcceleration ? c.framebufferAcceleration : "(unset)");
         EXPECT_EQ(d.softwareRenderer, c.software) << what;
@@ -281,25 +298,166 @@ TEST_F(ProbeChild, OneKilledThatCannotBeReapedIsLeftBehind)
     EXPECT_TRUE(ReapedWithin5s(child));
 }
 
-TEST_F(ProbeChild, OneThatDiesOfASignalSaysWhichAndGetsTheSoftwareRenderer)
+TEST_F(ProbeChild, OneReapedByAnotherWaiterHasAnEndThatCannotBeKnown)
 {
-    for (const int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) {
+    // Another waiter in the process (a library's thread waiting for its own
+    // children) reaps the probe's child after its whole answer and a clean
+    // exit, while a program the child started still holds the pipe open:
+    // once the pipe closes, the probe finds no child to wait for.
+    pid_t holder = -1;
+    bool reaped = false;
+    std::thread reaper([this, &holder, &reaped] {
+        const pid_t child = Heard();
+        holder = Heard();
+        int status = 0;
+        reaped = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (holder > 0)
+            kill(holder, SIGKILL);  // the pipe's last writer: the answer is in
+    });
+    const RendererChoice::ChildAnswer answer = RendererChoice::AskChild(
+        [this](int fd) {
+            if (write(fd, "NVIDIA GeForce", 14) != 14)
+                _exit(3);
+            const pid_t program = fork();
+            if (program == 0) {
+                pause();
+                _exit(0);
+            }
+            Tell(getpid());
+            Tell(program);
+        },
+        5000);
+    reaper.join();
+    strays.push_back(holder);
+    ASSERT_TRUE(reaped) << "the other waiter reaped the child's clean exit";
+    EXPECT_EQ(answer.waitError, ECHILD);
+    EXPECT_EQ(answer.text, "") << "an answer whose end is unknown is no answer";
+    EXPECT_EQ(answer.signal, 0);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_FALSE(answer.late);
+    const RendererChoice::Decision d = RendererChoice::Decide(answer, RendererChoice::UserEnvironment());
+    EXPECT_TRUE(d.softwareRenderer) << "an end that cannot be known is not taken for a clean one";
+    EXPECT_TRUE(d.framebufferAccelerationOff);
+}
+
+// A process whose fatal signals have a handler that ends it with a status,
+// as the sanitizer build's runtime does: a probe's child that crashes must
+// still die of its signal. Its SIGCHLD action is restored after each case.
+class ProbeChildOfAHandlingProcess : public ::testing::Test {
+protected:
+    static constexpr int kFatal[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+
+    static void ExitOnFatalSignal(int) { _exit(1); }
+
+    void SetUp() override
+    {
+        struct sigaction handler;
+        std::memset(&handler, 0, sizeof handler);
+        handler.sa_handler = ExitOnFatalSignal;
+        sigemptyset(&handler.sa_mask);
+        for (size_t i = 0; i < std::size(kFatal); ++i)
+            ASSERT_EQ(sigaction(kFatal[i], &handler, &saved[i]), 0);
+        ASSERT_EQ(sigaction(SIGCHLD, nullptr, &savedChild), 0);
+    }
+
+    void TearDown() override
+    {
+        for (size_t i = 0; i < std::size(kFatal); ++i)
+            sigaction(kFatal[i], &saved[i], nullptr);
+        sigaction(SIGCHLD, &savedChild, nullptr);
+    }
+
+    struct sigaction saved[std::size(kFatal)];
+    struct sigaction savedChild;
+};
+
+// How a probe's child ends after it has written what it wrote.
+enum class ChildEnd {
+    Raises,           // raise(code): a driver that names a GPU, then crashes making its context
+    Faults,           // a write to a page it may not write: a crash of the hardware's own
+    Exits,            // _exit(code): as Xlib's error handler ends it when the GL context is refused
+    Returns,          // its answer in full
+    TellsItsSigchld,  // writes the action SIGCHLD has in it instead
+};
+
+struct EndCase {
+    bool sigchldIgnored;  // SIGCHLD ignored in the asking process, as a launcher can leave it
+    ChildEnd end;
+    int code;
+    const char* wrote;
+    int signal;           // what the probe tells
+    int exitStatus;
+    const char* text;
+    bool software;        // and decides
+};
+
+TEST_F(ProbeChildOfAHandlingProcess, HowTheChildEndsIsToldAndDecidesTheRenderer)
+{
+    const char* gpu = "NVIDIA GeForce GTX 1060/PCIe/SSE2";
+    const EndCase cases[] = {
+        {false, ChildEnd::Raises, SIGSEGV, gpu, SIGSEGV, 0, "", true},
+        {false, ChildEnd::Raises, SIGBUS, gpu, SIGBUS, 0, "", true},
+        {false, ChildEnd::Raises, SIGILL, gpu, SIGILL, 0, "", true},
+        {false, ChildEnd::Raises, SIGFPE, gpu, SIGFPE, 0, "", true},
+        {false, ChildEnd::Raises, SIGABRT, gpu, SIGABRT, 0, "", true},
+        {false, ChildEnd::Faults, 0, gpu, SIGSEGV, 0, "", true},
+        {true, ChildEnd::Raises, SIGSEGV, gpu, SIGSEGV, 0, "", true},
+        {true, ChildEnd::Faults, 0, gpu, SIGSEGV, 0, "", true},
+        {false, ChildEnd::Exits, 1, gpu, 0, 1, "", true},
+        {true, ChildEnd::Exits, 1, gpu, 0, 1, "", true},
+        {false, ChildEnd::Returns, 0, gpu, 0, 0, gpu, false},
+        {true, ChildEnd::Returns, 0, gpu, 0, 0, gpu, false},
+        {true, ChildEnd::Returns, 0, "llvmpipe (LLVM 15.0.6, 256 bits)", 0, 0, "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {false, ChildEnd::TellsItsSigchld, 0, "", 0, 0, "default", false},
+        {true, ChildEnd::TellsItsSigchld, 0, "", 0, 0, "ignored", false},  // the child has it as the caller had
+    };
+    for (const EndCase& c : cases) {
+        const std::string what = std::string(c.sigchldIgnored ? "SIGCHLD ignored" : "SIGCHLD default") + " / end " +
+                                 std::to_string(static_cast<int>(c.end)) + " / code " + std::to_string(c.code) +
+                                 " / " + c.wrote;
+        struct sigaction asked;
+        std::memset(&asked, 0, sizeof asked);
+        asked.sa_handler = c.sigchldIgnored ? SIG_IGN : SIG_DFL;
+        sigemptyset(&asked.sa_mask);
+        ASSERT_EQ(sigaction(SIGCHLD, &asked, nullptr), 0);
         const RendererChoice::ChildAnswer answer = RendererChoice::AskChild(
-            [signal](int fd) {
-                // As a GL driver that names a GPU, then crashes making its context.
-                if (write(fd, "NVIDIA GeForce", 14) != 14)
+            [&c](int fd) {
+                std::string text = c.wrote;
+                if (c.end == ChildEnd::TellsItsSigchld) {
+                    struct sigaction now;
+                    text = sigaction(SIGCHLD, nullptr, &now) != 0 ? "unknown"
+                           : now.sa_handler == SIG_IGN             ? "ignored"
+                           : now.sa_handler == SIG_DFL             ? "default"
+                                                                   : "handled";
+                }
+                if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
                     _exit(3);
                 const rlimit noCore{0, 0};
-                setrlimit(RLIMIT_CORE, &noCore);
-                std::signal(signal, SIG_DFL);  // the crash itself, not a sanitizer's report of it
-                raise(signal);
+                if (c.end == ChildEnd::Raises || c.end == ChildEnd::Faults)
+                    setrlimit(RLIMIT_CORE, &noCore);
+                if (c.end == ChildEnd::Raises)
+                    raise(c.code);
+                if (c.end == ChildEnd::Faults) {
+                    void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                    if (page == MAP_FAILED)
+                        _exit(4);
+                    *static_cast<volatile int*>(page) = 1;
+                }
+                if (c.end == ChildEnd::Exits)
+                    _exit(c.code);
             },
             5000);
-        EXPECT_EQ(answer.signal, signal) << strsignal(signal);
-        EXPECT_EQ(answer.text, "") << strsignal(signal) << ": a child that crashed has told nothing";
+        struct sigaction after;
+        ASSERT_EQ(sigaction(SIGCHLD, nullptr, &after), 0);
+        EXPECT_TRUE(after.sa_handler == asked.sa_handler) << what << ": SIGCHLD's action is restored";
+        EXPECT_EQ(answer.signal, c.signal) << what << " (" << strsignal(c.signal) << ")";
+        EXPECT_EQ(answer.exitStatus, c.exitStatus) << what;
+        EXPECT_EQ(answer.text, c.text) << what;
+        EXPECT_EQ(answer.waitError, 0) << what << ": " << std::strerror(answer.waitError);
+        EXPECT_FALSE(answer.late) << what;
         const RendererChoice::Decision d = RendererChoice::Decide(answer, RendererChoice::UserEnvironment());
-        EXPECT_TRUE(d.softwareRenderer) << strsignal(signal);
-        EXPECT_TRUE(d.framebufferAccelerationOff) << strsignal(signal);
+        EXPECT_EQ(d.softwareRenderer, c.software) << what;
+        EXPECT_EQ(d.framebufferAccelerationOff, c.software) << what;
     }
 }
 

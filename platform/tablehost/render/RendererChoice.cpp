@@ -39,17 +39,18 @@ namespace
     }
 
     // Waits for a child until the tick count reaches by: true once it has
-    // left, status then telling how (0, a clean exit, when that cannot be
-    // known: a child not ours to wait for is reaped by the system); false
-    // while it is still there.
-    bool ReapedBy(pid_t child, uint64_t by, int& status)
+    // left, status then telling how, or once it cannot be waited for, error
+    // then the errno of the wait (how it ended cannot be known: a child
+    // reaped by the system or by another waiter is no longer ours to wait
+    // for); false while it is still there.
+    bool ReapedBy(pid_t child, uint64_t by, int& status, int& error)
     {
         for (;;) {
             const pid_t reaped = waitpid(child, &status, WNOHANG);
             if (reaped == child)
                 return true;
             if (reaped < 0 && errno != EINTR) {
-                status = 0;
+                error = errno;
                 return true;
             }
             if (AfxTickCountMs() >= by)
@@ -94,10 +95,13 @@ RendererChoice::Decision RendererChoice::Decide(const std::string& glRenderer, c
 
 RendererChoice::Decision RendererChoice::Decide(const ChildAnswer& probe, const UserEnvironment& user)
 {
-    if ((probe.signal == 0 && !probe.late && probe.startError == 0) || !ShouldProbe(user))
+    const bool endedWell = probe.signal == 0 && !probe.late && probe.startError == 0 && probe.exitStatus == 0 &&
+                           probe.waitError == 0;
+    if (endedWell || !ShouldProbe(user))
         return Decide(probe.text, user);
-    // The accelerated renderer crashed or hung the child that made it, or
-    // could not be tried: made here it could do the same to the client.
+    // The accelerated renderer crashed, hung or failed the child that made
+    // it, or could not be tried, or the child's end is unknown: made here it
+    // could do the same to the client.
     return SoftwareChoice(user);
 }
 
@@ -127,11 +131,6 @@ RendererChoice::ChildAnswer RendererChoice::ProbeAcceleratedRenderer(int timeout
     // for its rasteriser.
     return AskChild(
         [](int fd) {
-            // A driver that crashes here must end the child by its signal,
-            // also where a handler of the sanitizer build would catch it
-            // and exit with a status instead.
-            for (int fatal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
-                std::signal(fatal, SIG_DFL);
             std::string name;
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
                 SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
@@ -161,9 +160,20 @@ RendererChoice::ChildAnswer RendererChoice::AskChild(const std::function<void(in
         result.startError = errno;
         return result;
     }
+    // SIGCHLD ignored, or with SA_NOCLDWAIT, would have the system reap the
+    // child at once, and how it ended would be lost: for the probe's time it
+    // takes its default action.
+    struct sigaction childAction;
+    std::memset(&childAction, 0, sizeof childAction);
+    childAction.sa_handler = SIG_DFL;
+    sigemptyset(&childAction.sa_mask);
+    struct sigaction savedChildAction;
+    const bool restoreChildAction = sigaction(SIGCHLD, &childAction, &savedChildAction) == 0;
     const pid_t child = fork();
     if (child < 0) {
         result.startError = errno;
+        if (restoreChildAction)
+            sigaction(SIGCHLD, &savedChildAction, nullptr);
         close(fds[0]);
         close(fds[1]);
         return result;
@@ -173,6 +183,14 @@ RendererChoice::ChildAnswer RendererChoice::AskChild(const std::function<void(in
         // parent's exit handlers; what its answer throws does not unwind
         // into the parent's program either.
         close(fds[0]);
+        // SIGCHLD as the caller has it. A crash in the answer (a GL driver
+        // that crashes) must end the child by its signal, also where a
+        // handler of the caller (the sanitizer build's) would catch it and
+        // exit with a status instead.
+        if (restoreChildAction)
+            sigaction(SIGCHLD, &savedChildAction, nullptr);
+        for (int fatal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
+            std::signal(fatal, SIG_DFL);
         try {
             answer(fds[1]);
         } catch (...) {
@@ -207,7 +225,8 @@ RendererChoice::ChildAnswer RendererChoice::AskChild(const std::function<void(in
     close(fds[0]);
 
     int status = 0;
-    bool gone = answered && ReapedBy(child, deadline, status);
+    int waitError = 0;
+    bool gone = answered && ReapedBy(child, deadline, status, waitError);
     bool killed = false;
     if (!gone) {
         // Still there at the deadline: the child is stopped. A child killed is
@@ -215,17 +234,24 @@ RendererChoice::ChildAnswer RendererChoice::AskChild(const std::function<void(in
         // is left rather than waited for without end.
         kill(child, SIGKILL);
         killed = true;
-        gone = ReapedBy(child, AfxTickCountMs() + kReapKilledChildMs, status);
+        gone = ReapedBy(child, AfxTickCountMs() + kReapKilledChildMs, status, waitError);
     }
+    if (restoreChildAction)
+        sigaction(SIGCHLD, &savedChildAction, nullptr);
     result.late = killed;
     if (!gone)
         return result;
-    if (WIFSIGNALED(status)) {
+    if (waitError != 0) {
+        // Gone, but how is not known: never taken for a clean end.
+        result.waitError = waitError;
+    } else if (WIFSIGNALED(status)) {
         // A child that died of its own signal (not the kill for its lateness).
         if (!(killed && WTERMSIG(status) == SIGKILL))
             result.signal = WTERMSIG(status);
-    } else if (answered && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        result.text = name;
+    } else if (WIFEXITED(status)) {
+        result.exitStatus = WEXITSTATUS(status);
+        if (answered && result.exitStatus == 0)
+            result.text = name;
     }
     return result;
 }

@@ -11,6 +11,8 @@
 // is one that the child could not make by the deadline (a driver that hangs,
 // as one does when the threads it starts are refused), or that could not be
 // tried at all because no child could be started (the same process limit).
+// Nor one whose child exited with a failure (Xlib's error handler exits with
+// status 1 when the GL context is refused), or whose end cannot be known.
 #pragma once
 
 #include <functional>
@@ -38,10 +40,12 @@ public:
     // What a child told before it ended.
     struct ChildAnswer
     {
-        std::string text;    // what it wrote, when it ended by itself and well in time
+        std::string text;    // what it wrote, when it ended by itself and well in time, with exit status 0
         int signal = 0;      // the signal it died of; 0 when it did not, or was stopped for its lateness
         bool late = false;   // still there at the deadline, and stopped
         int startError = 0;  // errno of the pipe or fork that failed; 0 when the child was started
+        int exitStatus = 0;  // the status it exited with; 0 when it exited cleanly or did not exit
+        int waitError = 0;   // errno of the wait that failed, so how it ended cannot be known; 0 when known
     };
 
     // Whether SDL's accelerated renderer should be probed at all: not when
@@ -54,7 +58,8 @@ public:
     static Decision Decide(const std::string& glRenderer, const UserEnvironment& user);
     // The choice after the probe's child: as its rasteriser says, or the
     // software renderer when making the accelerated one killed the child,
-    // did not end by the deadline, or the child could not be started.
+    // did not end by the deadline, or the child could not be started, exited
+    // with a status other than 0, or ended in a way that cannot be known.
     static Decision Decide(const ChildAnswer& probe, const UserEnvironment& user);
 
     // GL_RENDERER of an OpenGL renderer of SDL, read with its context
@@ -77,5 +82,12 @@ public:
     // of the call; else empty, however it trickles. A child still there at
     // the deadline is killed (late) and waited for a short while, not forever.
     // The pipe is closed on exec: programs the child starts do not hold it.
+    // In the child, SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT take their
+    // default action before answer runs, so that a crash ends the child by
+    // its signal even where this process has a handler for it (the sanitizer
+    // build has). While the child is asked, SIGCHLD has its default action in
+    // this process, so that the child is left for this process to wait for
+    // even if SIGCHLD was ignored (an ignored SIGCHLD is inherited across
+    // exec); its action before the call is restored, also in the child.
     static ChildAnswer AskChild(const std::function<void(int fd)>& answer, int timeoutMs);
 };

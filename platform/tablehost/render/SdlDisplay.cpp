@@ -135,6 +135,12 @@ bool SdlDisplay::Open(bool headless, const std::string& title)
             else if (probe.startError != 0)
                 std::fprintf(stderr, "display: no process could be started to try the accelerated renderer (%s); taking the software renderer\n",
                              std::strerror(probe.startError));
+            else if (probe.waitError != 0)
+                std::fprintf(stderr, "display: how the process trying the accelerated renderer ended cannot be known (%s); taking the software renderer\n",
+                             std::strerror(probe.waitError));
+            else if (probe.exitStatus != 0)
+                std::fprintf(stderr, "display: the process trying the accelerated renderer exited with status %d; taking the software renderer\n",
+                             probe.exitStatus);
         }
     }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
