@@ -380,6 +380,18 @@ enum class ChildEnd {
     TellsItsSigchld,  // writes the action SIGCHLD has in it instead
 };
 
+const char* NameOf(ChildEnd end)
+{
+    switch (end) {
+    case ChildEnd::Raises: return "raises";
+    case ChildEnd::Faults: return "faults";
+    case ChildEnd::Exits: return "exits";
+    case ChildEnd::Returns: return "returns";
+    case ChildEnd::TellsItsSigchld: return "tells its SIGCHLD";
+    }
+    return "?";
+}
+
 struct EndCase {
     bool sigchldIgnored;  // SIGCHLD ignored in the asking process, as a launcher can leave it
     ChildEnd end;
@@ -412,8 +424,8 @@ TEST_F(ProbeChildOfAHandlingProcess, HowTheChildEndsIsToldAndDecidesTheRenderer)
         {true, ChildEnd::TellsItsSigchld, 0, "", 0, 0, "ignored", false},  // the child has it as the caller had
     };
     for (const EndCase& c : cases) {
-        const std::string what = std::string(c.sigchldIgnored ? "SIGCHLD ignored" : "SIGCHLD default") + " / end " +
-                                 std::to_string(static_cast<int>(c.end)) + " / code " + std::to_string(c.code) +
+        const std::string what = std::string(c.sigchldIgnored ? "SIGCHLD ignored" : "SIGCHLD default") + " / " + NameOf(c.end) +
+                                 " / code " + std::to_string(c.code) +
                                  " / " + c.wrote;
         struct sigaction asked;
         std::memset(&asked, 0, sizeof asked);
