@@ -7,11 +7,8 @@
 #include <cstring>
 #include <sstream>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "platform/tablehost/TablehostKeys.h"
+#include "platform/tablehost/render/DataFile.h"
 
 namespace {
 
@@ -68,44 +65,27 @@ int InputScript::KeyValue(const std::string& name)
 
 bool InputScript::Load(const std::string& path, std::string& error)
 {
-    // Opened without waiting for a writer, should it be a FIFO, and read only
-    // when it is a regular file of a script's size. The read stops past the
-    // cap all the same, so a file that grows meanwhile cannot run away.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot read the script " + path + ": " + std::strerror(errno);
-        return false;
-    }
+    // Read only when it is a regular file of a script's size: a FIFO in its
+    // place is not waited on.
+    DataFile file(path, kMaxBytes);
     std::string text;
-    auto refuse = [&](const std::string& why) {
-        close(fd);
-        error = "the script " + path + " " + why;
-        return false;
-    };
-    struct stat st {};
-    if (fstat(fd, &st) != 0)
-        return refuse("cannot be read: " + std::string(std::strerror(errno)));
-    if (!S_ISREG(st.st_mode))
-        return refuse("is not a regular file");
-    const std::string tooLarge =
-        "is larger than " + std::to_string(kMaxBytes) + " bytes (" + std::to_string(kMaxBytes >> 20) + " MiB)";
-    if (st.st_size > static_cast<off_t>(kMaxBytes))
-        return refuse(tooLarge);
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return refuse("cannot be read: " + std::string(std::strerror(errno)));
-        if (n == 0)
-            break;
-        text.append(chunk, static_cast<size_t>(n));
-        if (text.size() > kMaxBytes)
-            return refuse(tooLarge);
+    if (file.IsOpen())
+        file.ReadAll(text);
+    switch (file.GetProblem()) {
+    case DataFile::Problem::None:
+        return Parse(text, path, error);
+    case DataFile::Problem::OpenFailed:
+        error = "cannot read the script " + path + ": " + file.Failure();
+        break;
+    case DataFile::Problem::ReadFailed:
+        error = "the script " + path + " cannot be read: " + file.Failure();
+        break;
+    case DataFile::Problem::NotRegular:
+    case DataFile::Problem::TooLarge:
+        error = "the script " + path + " is " + file.Failure();
+        break;
     }
-    close(fd);
-    return Parse(text, path, error);
+    return false;
 }
 
 bool InputScript::Parse(const std::string& text, const std::string& name, std::string& error)

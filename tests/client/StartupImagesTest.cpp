@@ -31,6 +31,7 @@
 #include "platform/tablehost/render/MissingImageReport.h"
 #include "platform/tablehost/render/ZuvHgeImage.h"
 #include "tests/support/ClaimingImage.h"
+#include "tests/support/DataCopy.h"
 #include "tests/support/PinnedRun.h"
 
 namespace {
@@ -112,30 +113,10 @@ TEST_P(SetUpOfRoom, LoadsExactlyTheImagesDecodedAhead)
 
 INSTANTIATE_TEST_SUITE_P(Rooms, SetUpOfRoom, ::testing::Values(1, 2, 3, 4, 5, 10));
 
-// A copy of the built data folder, removed afterwards: the folder to give a
-// run is path(), its pictures are under path()/Morvaleth/Image.
-class DataCopy {
+// A copy of the built data folder, removed afterwards.
+class DataCopy : public testsupport::DataCopy {
 public:
-    explicit DataCopy(const std::string& name)
-        : m_path(std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid())))
-    {
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-        std::filesystem::copy(kDataDir, m_path / "Morvaleth", std::filesystem::copy_options::recursive);
-    }
-    ~DataCopy()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    DataCopy(const DataCopy&) = delete;
-    DataCopy& operator=(const DataCopy&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    std::string Picture(const std::string& file) const { return (m_path / "Morvaleth/Image" / file).string(); }
-
-private:
-    std::filesystem::path m_path;
+    explicit DataCopy(const std::string& name) : testsupport::DataCopy(name, kDataDir) {}
 };
 
 // One picture of the set-up is a PNG of a few dozen bytes whose header claims
@@ -151,7 +132,9 @@ TEST(ImageClaimingAHugeSize, IsThatImagesPlaceholderWithItsWarningAndTheRunGoesO
     const std::string started = client.Start();
     const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_EQ(started, "");
-    EXPECT_EQ(said, MissingImageReport::WarningOf("Morvaleth/Image/huigu_3D.png"));
+    EXPECT_EQ(said, MissingImageReport::WarningOf("Morvaleth/Image/huigu_3D.png",
+                                                  data.Picture("huigu_3D.png") +
+                                                      ": a PNG claiming 30000 x 30000 pixels, more than 8192 on a side"));
     ZuvHgeImage* image = client.dlg->GameView.HistoryImage3D;
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(image->IsPlaceholder());
@@ -175,18 +158,28 @@ TEST(ImageClaimingAHugeSize, LeavesThePeakResidentMemoryOfARunWhereItWas)
         << without.output;
     EXPECT_GT(without.peakKb, 0);
 
+    const std::string claims = picture + ": a PNG claiming 30000 x 30000 pixels, more than 8192 on a side";
+    const std::string notPng = picture + ": not a PNG picture";
     const struct {
         const char* kind;
         bool (*write)(const std::string& file);
+        const std::string& why;
     } cases[] = {
         {"PNG, RGB, 30000 x 30000",
-         [](const std::string& f) { return testsupport::WriteClaimingPng(f, 30000, 30000, testsupport::kPngRgb); }},
+         [](const std::string& f) { return testsupport::WriteClaimingPng(f, 30000, 30000, testsupport::kPngRgb); },
+         claims},
         {"PNG, palette, 30000 x 30000",
-         [](const std::string& f) { return testsupport::WriteClaimingPng(f, 30000, 30000, testsupport::kPngPalette); }},
-        // Read by SDL2_image alone: its surface is what a limit must refuse.
-        {"BMP, 30000 x 30000", [](const std::string& f) { return testsupport::WriteClaimingBmp(f, 30000, 30000); }},
-        {"PNM, 65535 x 65535", [](const std::string& f) { return testsupport::WriteClaimingPnm(f, 65535, 65535); }},
+         [](const std::string& f) { return testsupport::WriteClaimingPng(f, 30000, 30000, testsupport::kPngPalette); },
+         claims},
+        // No PNG: read by no reader at all.
+        {"BMP, 30000 x 30000", [](const std::string& f) { return testsupport::WriteClaimingBmp(f, 30000, 30000); },
+         notPng},
+        {"PNM, 65535 x 65535", [](const std::string& f) { return testsupport::WriteClaimingPnm(f, 65535, 65535); },
+         notPng},
     };
+    const std::string absent = "(looked for " + picture + ")";
+    const size_t at = without.output.find(absent);
+    ASSERT_NE(at, std::string::npos) << without.output;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         ASSERT_TRUE(c.write(picture));
@@ -194,7 +187,10 @@ TEST(ImageClaimingAHugeSize, LeavesThePeakResidentMemoryOfARunWhereItWas)
         ASSERT_EQ(with.exitCode, 0) << with.output;
         std::printf("peak resident memory: %ld kB without the file, %ld kB with the picture (%s)\n", without.peakKb,
                     with.peakKb, c.kind);
-        EXPECT_EQ(with.output, without.output);
+        // What the run without the file says, the warning giving the reason.
+        std::string expected = without.output;
+        expected.replace(at, absent.size(), "(" + c.why + ")");
+        EXPECT_EQ(with.output, expected);
         EXPECT_LT(with.peakKb, without.peakKb + 100 * 1024)
             << "peak " << with.peakKb << " kB with the picture, " << without.peakKb << " kB without the file";
     }
@@ -225,7 +221,7 @@ TEST(StartupImageOutOfMemory, IsThatImagesPlaceholderWithItsWarningAndTheRunGoes
         const std::string started = client.Start();
         const std::string said = testing::internal::GetCapturedStderr();
         ASSERT_EQ(started, "");
-        EXPECT_EQ(said, MissingImageReport::WarningOf(c.name));
+        EXPECT_EQ(said, MissingImageReport::WarningOf(c.name, DataRoot::Resolve(c.name) + ": no memory for its pixels"));
         EXPECT_EQ(decodes.Ahead(), c.ahead ? others : 0u);
         EXPECT_EQ(decodes.ByLoads(), c.ahead ? 0u : others);
         ZuvHgeImage* image = client.dlg->GameView.*c.image;

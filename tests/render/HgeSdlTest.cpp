@@ -179,10 +179,9 @@ TEST(HgeSdl, TextureLoadRefusesAHeaderClaimingMoreThanTheLimit)
     std::copy(px.begin(), px.end(), static_cast<uint32_t*>(surface->pixels));
     ASSERT_EQ(SDL_SaveBMP(surface, dir.File("Image/sound.bmp").c_str()), 0);
     SDL_FreeSurface(surface);
-    for (const char* file : {"Image/sound.png", "Image/sound.bmp"}) {
-        SCOPED_TRACE(file);
-        const std::string bytes = BytesOf(dir.File(file));
-        const HTEXTURE loads[] = {hge->Texture_Load((std::string("Morvaleth/") + file).c_str()),
+    {
+        const std::string bytes = BytesOf(dir.File("Image/sound.png"));
+        const HTEXTURE loads[] = {hge->Texture_Load("Morvaleth/Image/sound.png"),
                                   hge->Texture_Load(bytes.data(), static_cast<DWORD>(bytes.size()))};
         for (HTEXTURE tex : loads) {
             ASSERT_NE(tex, 0u);
@@ -196,4 +195,10 @@ TEST(HgeSdl, TextureLoadRefusesAHeaderClaimingMoreThanTheLimit)
             hge->Texture_Free(tex);
         }
     }
+    // A sound picture of another kind is no picture of the game's: read by nothing.
+    const std::string bmp = BytesOf(dir.File("Image/sound.bmp"));
+    EXPECT_EQ(hge->Texture_Load("Morvaleth/Image/sound.bmp"), 0u);
+    EXPECT_EQ(hge->LastFailure(), dir.File("Image/sound.bmp") + ": not a PNG picture");
+    EXPECT_EQ(hge->Texture_Load(bmp.data(), static_cast<DWORD>(bmp.size())), 0u);
+    EXPECT_EQ(hge->LastFailure(), "not a PNG picture");
 }

@@ -4,6 +4,7 @@
 #include "tests/render/RenderTestSupport.h"
 
 #include "platform/hge/sdl/HgeSdl.h"
+#include "platform/hge/sdl/ImageAllocationLimit.h"
 #include "platform/hge/sdl/PngDecoder.h"
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/MissingImageReport.h"
@@ -34,10 +35,8 @@ namespace
     };
 
     // A 7 x 5 picture of the kind, every sample different from its neighbours.
-    bool WriteKind(const std::string& file, const Kind& kind)
+    bool WriteKind(const std::string& file, const Kind& kind, int width = 7, int height = 5)
     {
-        const int width = 7;
-        const int height = 5;
         std::filesystem::create_directories(std::filesystem::path(file).parent_path());
         FILE* out = std::fopen(file.c_str(), "wb");
         if (!out)
@@ -154,7 +153,8 @@ TEST_F(PngDecoderTest, EveryKindOfFileGivesTheTexturePixelsThatSdlImageGives)
 }
 
 // Damaged PNGs are refused: SDL2_image, which reads them with the same
-// libpng, fails on them too. Files that are no PNG are left to it.
+// libpng, fails on them too. Files that are no PNG are refused as well: no
+// picture of the game is anything else.
 TEST_F(PngDecoderTest, DamagedOrForeignFilesAreNotDecodedHere)
 {
     using Result = PngDecoder::Result;
@@ -167,27 +167,30 @@ TEST_F(PngDecoderTest, DamagedOrForeignFilesAreNotDecodedHere)
     {
         const char* name;
         std::string content;
-        Result result;
+        const char* why;
     } cases[] = {
-        {"cut-in-data.png", bytes.substr(0, bytes.size() - 20), Result::Refused},
-        {"cut-in-header.png", bytes.substr(0, 20), Result::Refused},
-        {"signature-only.png", bytes.substr(0, 8), Result::Refused},
-        {"not-a-png.png", "GIF89a and then nothing much", Result::LeftToSdlImage},
-        {"empty.png", "", Result::LeftToSdlImage},
+        {"cut-in-data.png", bytes.substr(0, bytes.size() - 20), "a damaged PNG picture"},
+        {"cut-in-header.png", bytes.substr(0, 20), "a damaged PNG picture"},
+        {"signature-only.png", bytes.substr(0, 8), "a damaged PNG picture"},
+        {"not-a-png.png", "GIF89a and then nothing much", "not a PNG picture"},
+        {"empty.png", "", "not a PNG picture"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(dir.File(std::string("Image/") + c.name), std::ios::binary) << c.content;
         PngDecoder::Picture file = PngDecoder::Decode(dir.File(std::string("Image/") + c.name));
         EXPECT_EQ(file.pixels, nullptr);
-        EXPECT_EQ(file.result, c.result);
+        EXPECT_EQ(file.result, Result::Refused);
+        EXPECT_EQ(file.why, c.why);
         PngDecoder::Picture memory = PngDecoder::Decode(c.content.data(), c.content.size());
         EXPECT_EQ(memory.pixels, nullptr);
-        EXPECT_EQ(memory.result, c.result);
+        EXPECT_EQ(memory.result, Result::Refused);
+        EXPECT_EQ(memory.why, c.why);
     }
     PngDecoder::Picture none = PngDecoder::Decode(dir.File("Image/there-is-none.png"));
     EXPECT_EQ(none.pixels, nullptr);
-    EXPECT_EQ(none.result, Result::LeftToSdlImage);
+    EXPECT_EQ(none.result, Result::Refused);
+    EXPECT_EQ(none.why, ""); // nothing there: nothing more to say
     PngDecoder::Picture whole = PngDecoder::Decode(dir.File("Image/whole.png"));
     ASSERT_NE(whole.pixels, nullptr);
     EXPECT_EQ(whole.result, Result::Decoded);
@@ -213,7 +216,7 @@ TEST_F(PngDecoderTest, HeaderClaimingMoreThanTheLimitIsRefusedBeforeEitherDecode
     {
         Refused,     // neither decoder allocates
         Allocates,   // the direct decoder reaches the allocation of the pixels
-        ToSdlImage,  // SDL2_image reads it, and allocates the picture
+        Checked,     // left to SDL2_image once all its data is there: it is not
     };
     const struct
     {
@@ -230,7 +233,7 @@ TEST_F(PngDecoderTest, HeaderClaimingMoreThanTheLimitIsRefusedBeforeEitherDecode
         {"palette-over.png", 30000, 30000, kPngPalette, Expect::Refused},
         {"palette-wider.png", 8193, 16, kPngPalette, Expect::Refused},
         {"at-the-limit.png", 8192, 8192, kPngRgb, Expect::Allocates},
-        {"palette-at-the-limit.png", 8192, 8192, kPngPalette, Expect::ToSdlImage},
+        {"palette-at-the-limit.png", 8192, 8192, kPngPalette, Expect::Checked},
     };
     std::filesystem::create_directories(dir.path / "Image");
     for (const auto& c : cases) {
@@ -249,8 +252,7 @@ TEST_F(PngDecoderTest, HeaderClaimingMoreThanTheLimitIsRefusedBeforeEitherDecode
             PngDecoder::Picture picture;
             EXPECT_NO_THROW(picture = PngDecoder::Decode(file));
             EXPECT_EQ(picture.pixels, nullptr);
-            EXPECT_EQ(picture.result,
-                      c.expect == Expect::Refused ? PngDecoder::Result::Refused : PngDecoder::Result::LeftToSdlImage);
+            EXPECT_EQ(picture.result, PngDecoder::Result::Refused);
         }
 
         // The load: the direct decoder, then SDL2_image unless refused.
@@ -263,11 +265,60 @@ TEST_F(PngDecoderTest, HeaderClaimingMoreThanTheLimitIsRefusedBeforeEitherDecode
             EXPECT_EQ(image.getWidth(), ZuvHgeImage::kPlaceholderWidth);
         }
         const std::string said = testing::internal::GetCapturedStderr();
-        if (c.expect == Expect::ToSdlImage) {
-            EXPECT_GE(watch.Largest(), claimedPixels); // the watch sees SDL2_image's picture
+        // One warning, with the reason.
+        const std::string why =
+            file + ": " +
+            (c.expect == Expect::Refused ? "a PNG claiming " + std::to_string(c.width) + " x " +
+                                               std::to_string(c.height) + " pixels, more than 8192 on a side"
+                                         : std::string("a damaged PNG picture"));
+        EXPECT_LT(watch.Largest(), claimedPixels) << "SDL was asked for " << watch.Largest() << " bytes";
+        EXPECT_EQ(said, MissingImageReport::WarningOf(name, why));
+    }
+}
+
+// SDL2_image's PNG reader refused the block of its picture fails cleanly,
+// as does the conversion of its surface refused the block of the texture's
+// pixels: the image is its placeholder with one warning line. With nothing
+// refused the same file reads well.
+TEST_F(PngDecoderTest, SdlImagesReaderRefusedAnAllocationFailsCleanly)
+{
+    // A palette PNG of 1000 x 1000: 1 MB of surface pixels in the reader, 4 MB
+    // once converted to the texture's format.
+    ASSERT_TRUE(WriteKind(dir.File("Image/palette.png"), {"palette", PNG_COLOR_TYPE_PALETTE, 8, false, false, false},
+                          1000, 1000));
+    const struct
+    {
+        size_t ceiling;
+        bool loads;
+    } cases[] = {
+        {64 * 1024, false},       // the reader's surface is refused
+        {2 * 1024 * 1024, false}, // the reader's is given, the conversion's refused
+        {8 * 1024 * 1024, true},  // nothing refused
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ceiling " + std::to_string(c.ceiling));
+        // The same file under another name each time: a file is warned about once.
+        const std::string alias = "Image/palette-" + std::to_string(c.ceiling) + ".png";
+        std::filesystem::copy_file(dir.File("Image/palette.png"), dir.File(alias));
+        testing::internal::CaptureStderr();
+        bool placeholder = false;
+        int width = 0;
+        {
+            const ImageAllocationLimit tight(c.ceiling);
+            ZuvHgeImage image("Morvaleth/" + alias, true);
+            placeholder = image.IsPlaceholder();
+            width = image.getWidth();
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(placeholder, !c.loads);
+        if (c.loads) {
+            EXPECT_EQ(width, 1000);
+            EXPECT_EQ(said, "");
         } else {
-            EXPECT_LT(watch.Largest(), claimedPixels) << "SDL was asked for " << watch.Largest() << " bytes";
-            EXPECT_EQ(said, MissingImageReport::WarningOf(name));
+            EXPECT_EQ(said.rfind("warning: image Morvaleth/" + alias + " cannot be read (" + dir.File(alias) + ": ", 0),
+                      0u)
+                << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         }
     }
 }
@@ -345,7 +396,7 @@ TEST_F(PngDecoderTest, DecodeOutOfMemoryIsThatImagesFailedLoad)
             EXPECT_EQ(failed.getWidth(), ZuvHgeImage::kPlaceholderWidth);
         }
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(said, MissingImageReport::WarningOf(name));
+        EXPECT_EQ(said, MissingImageReport::WarningOf(name, dir.File(c.file) + ": no memory for its pixels"));
         hge->ReleasePrefetch();
 
         ZuvHgeImage later(name, true);

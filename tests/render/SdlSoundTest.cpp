@@ -4,10 +4,12 @@
 
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/SdlSound.h"
+#include "tests/support/FifoGuard.h"
 
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -122,4 +124,45 @@ TEST(SdlSoundTest, GeneratedSoundsPlayOnTheDummyDriver)
     EXPECT_FALSE(Mix_PlayingMusic());
     sound.Close();
     DataRoot::Set("");
+}
+
+// A sound, a piece of music or the music list that is a FIFO is never waited
+// on: each is said to be no regular file, once, and the rest plays.
+TEST(SdlSoundTest, AFifoInTheFilesPlaceIsSaidToBeNoFileAndNotWaitedOn)
+{
+    ScratchDir dir("sound-fifo");
+    std::filesystem::create_directories(dir.path / "Sounds");
+    std::filesystem::create_directories(dir.path / "config");
+    std::filesystem::copy_file(kAssets + "/Sounds/backmusic_1.wav", dir.File("Sounds/piece.wav"));
+    testsupport::FifoGuard effect(dir.File("Sounds/effect.wav"));
+    testsupport::FifoGuard piece(dir.File("Sounds/fifo.wav"));
+    testsupport::FifoGuard list(dir.File("config/fifo.xml"));
+    ASSERT_TRUE(effect.Made() && piece.Made() && list.Made());
+    std::ofstream(dir.File("config/backmusic.xml"))
+        << "<backmusic><music file=\"Morvaleth/Sounds/fifo.wav\"/><music file=\"Morvaleth/Sounds/piece.wav\"/>"
+           "</backmusic>";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    DataRoot::Set(dir.path.string());
+    SdlSound& sound = SdlSound::Instance();
+    sound.Close();
+    ASSERT_TRUE(sound.Open(true));
+    sound.EnableSound(true);
+    sound.EnableMusic(true);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sound.PlaySound("Morvaleth/Sounds/effect.wav", false, 100));
+    EXPECT_FALSE(sound.PlaySound("Morvaleth/Sounds/effect.wav", false, 100));
+    EXPECT_FALSE(sound.LoadBackMusic("Morvaleth/config/fifo.xml"));
+    EXPECT_TRUE(sound.LoadBackMusic("Morvaleth/config/backmusic.xml"));
+    EXPECT_TRUE(Mix_PlayingMusic()) << "the second piece plays";
+    const std::string said = testing::internal::GetCapturedStderr();
+    sound.Close();
+    DataRoot::Set("");
+
+    EXPECT_FALSE(effect.Unblocked());
+    EXPECT_FALSE(piece.Unblocked());
+    EXPECT_FALSE(list.Unblocked());
+    EXPECT_EQ(said, "sound: cannot read " + dir.File("Sounds/effect.wav") + " (not a regular file)\n" +
+                        "sound: music list " + dir.File("config/fifo.xml") + " cannot be read (not a regular file)\n" +
+                        "sound: cannot play music Morvaleth/Sounds/fifo.wav (not a regular file)\n");
 }

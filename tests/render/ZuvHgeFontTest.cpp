@@ -5,6 +5,7 @@
 #include "platform/tablehost/render/FontLibrary.h"
 #include "platform/tablehost/render/GbkText.h"
 #include "platform/tablehost/render/ZuvHgeFont.h"
+#include "tests/support/FifoGuard.h"
 
 #include <algorithm>
 #include <fstream>
@@ -333,11 +334,13 @@ TEST(ZuvHgeFontTest, FontFileThatIsThereButCannotBeReadIsNamedAsUnreadable)
     {
         const char* name;
         std::optional<std::string> content; // none: no such file
+        bool fifo = false;                  // a FIFO in the file's place
     };
     std::vector<Case> cases = {
         {"garbage.ttc", std::string("this is no font at all, only words")},
         {"empty.ttc", std::string()},
         {"missing.ttc", std::nullopt},
+        {"fifo.ttc", std::string(), true},
     };
     if (FontInstalled()) {
         std::ifstream in(FontLibrary::kDefaultFontFile, std::ios::binary);
@@ -350,13 +353,22 @@ TEST(ZuvHgeFontTest, FontFileThatIsThereButCannotBeReadIsNamedAsUnreadable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = dir.File(c.name);
-        if (c.content)
+        std::optional<testsupport::FifoGuard> fifo;
+        if (c.fifo) {
+            fifo.emplace(file);
+            ASSERT_TRUE(fifo->Made());
+        } else if (c.content) {
             std::ofstream(file, std::ios::binary) << *c.content;
+        }
         FontLibrary::SetFontFile(file);
         testing::internal::CaptureStderr();
         ZuvHgeFont font("微软雅黑", 20, 0, 0, 0);
         const std::string said = testing::internal::GetCapturedStderr();
         FontLibrary::SetFontFile("");
+        if (fifo) {
+            EXPECT_FALSE(fifo->Unblocked()) << "the font was waited on for a writer";
+            EXPECT_NE(said.find(file + " cannot be read (not a regular file)"), std::string::npos) << said;
+        }
 
         EXPECT_FALSE(font.IsRenderable());
         EXPECT_EQ(font.getWidth("投注"), 40); // measured by estimate

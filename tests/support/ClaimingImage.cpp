@@ -87,3 +87,61 @@ bool testsupport::WriteClaimingPnm(const std::string& file, uint32_t width, uint
 {
     return Write(file, "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n");
 }
+
+bool testsupport::WriteClaimingXpm(const std::string& file, uint32_t width, uint32_t height)
+{
+    return Write(file, "/* XPM */ static char *x[] = { \"" + std::to_string(width) + " " + std::to_string(height) +
+                           " 1 1\", \"a c #ff0000\", \"a\" };");
+}
+
+bool testsupport::WriteClaimingSvg(const std::string& file, uint32_t width, uint32_t height)
+{
+    const std::string w = std::to_string(width);
+    const std::string h = std::to_string(height);
+    return Write(file, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
+                           "\"><rect width=\"" + w + "\" height=\"" + h + "\" fill=\"red\"/></svg>");
+}
+
+bool testsupport::WriteClaimingTiff(const std::string& file, uint32_t width, uint32_t height)
+{
+    // Little-endian, the first directory at 8: width and height (LONG), 8
+    // bits of one sample, strips that are not there.
+    std::string tiff("II*\0", 4);
+    PutU32Le(tiff, 8);
+    const struct
+    {
+        uint16_t tag;
+        uint16_t type;
+        uint32_t value;
+    } entries[] = {{256, 4, width}, {257, 4, height}, {258, 3, 8}, {262, 3, 1}, {273, 4, 1000}, {279, 4, 1000}};
+    PutU16Le(tiff, sizeof entries / sizeof entries[0]);
+    for (const auto& e : entries) {
+        PutU16Le(tiff, e.tag);
+        PutU16Le(tiff, e.type);
+        PutU32Le(tiff, 1);
+        PutU32Le(tiff, e.value);
+    }
+    PutU32Le(tiff, 0);
+    return Write(file, tiff);
+}
+
+bool testsupport::WriteClaimingGif(const std::string& file, uint16_t width, uint16_t height)
+{
+    std::string gif("GIF89a");
+    PutU16Le(gif, width);
+    PutU16Le(gif, height);
+    gif += std::string("\0\0\0", 3); // no colour table
+    return Write(file, gif);
+}
+
+bool testsupport::WriteClaimingJpeg(const std::string& file, uint16_t width, uint16_t height)
+{
+    // Start of image, a baseline frame header of three components, and no scan.
+    std::string jpeg("\xFF\xD8\xFF\xC0\x00\x11\x08", 7);
+    jpeg.push_back(static_cast<char>(height >> 8));
+    jpeg.push_back(static_cast<char>(height & 0xFF));
+    jpeg.push_back(static_cast<char>(width >> 8));
+    jpeg.push_back(static_cast<char>(width & 0xFF));
+    jpeg += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    return Write(file, jpeg);
+}

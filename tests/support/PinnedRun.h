@@ -21,12 +21,11 @@ struct RunResult {
     long peakKb = -1;     // peak resident memory of the program (RunPinnedMeasured only)
 };
 
-// Runs `program` through the shell with the pinned arguments, then `arguments`.
-inline RunResult RunPinned(const std::string& program, const std::string& arguments)
+// Runs a shell command; its stdout and stderr are the output.
+inline RunResult RunShell(const std::string& command)
 {
     RunResult r;
-    const std::string command = "'" + program + "' " + kPinnedRunArguments + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (pipe == nullptr)
         return r;
     char buffer[4096];
@@ -36,6 +35,21 @@ inline RunResult RunPinned(const std::string& program, const std::string& argume
     const int status = pclose(pipe);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// Runs `program` through the shell with the pinned arguments, then `arguments`.
+inline RunResult RunPinned(const std::string& program, const std::string& arguments)
+{
+    return RunShell("'" + program + "' " + kPinnedRunArguments + " " + arguments);
+}
+
+// RunPinned under a time limit: a run still there after `seconds` is
+// stopped (SIGTERM, then SIGKILL five seconds later) rather than waited for,
+// and its exit code is then not 0.
+inline RunResult RunPinnedWithin(int seconds, const std::string& program, const std::string& arguments)
+{
+    return RunShell("timeout -k 5 " + std::to_string(seconds) + " '" + program + "' " + kPinnedRunArguments + " " +
+                    arguments);
 }
 
 // RunPinned, and the peak resident memory of the program (the shell that

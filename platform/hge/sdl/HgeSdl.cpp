@@ -3,6 +3,7 @@
 #include "platform/hge/sdl/ImageAllocationLimit.h"
 #include "platform/hge/sdl/PngDecoder.h"
 #include "platform/tablehost/StartupTimes.h"
+#include "platform/tablehost/render/DataFile.h"
 #include "platform/tablehost/render/DataRoot.h"
 
 #include <SDL.h>
@@ -119,18 +120,21 @@ HTEXTURE HgeSdl::Texture_Load(const char* filename, DWORD size, bool)
     if (!filename)
         return 0;
     std::shared_ptr<Pixels> pixels;
+    std::string why;
     if (size != 0) {
         pixels = DecodeWith([&] { return PngDecoder::Decode(filename, size); },
                             [&]() -> SDL_Surface* {
                                 SDL_RWops* rw = SDL_RWFromConstMem(filename, static_cast<int>(size));
-                                return rw ? IMG_Load_RW(rw, 1) : nullptr;
+                                return rw ? ReadPng(rw) : nullptr;
                             },
-                            false, nullptr);
+                            false, nullptr, &why);
     } else {
-        pixels = Decode(DataRoot::Resolve(filename), false, true);
+        pixels = Decode(DataRoot::Resolve(filename), false, true, nullptr, &why);
     }
-    if (!pixels)
+    if (!pixels) {
+        mLastFailure = why;
         return 0;
+    }
     ++mDecodes;
     return Add(std::move(pixels));
 }
@@ -189,55 +193,86 @@ void HgeSdl::MakeOwn(Texture& texture)
     texture.pixels = std::move(own);
 }
 
-std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool colorKey, bool sdlImageToo,
-                                               bool* failed)
+SDL_Surface* HgeSdl::ReadPng(SDL_RWops* rw)
 {
-    std::function<SDL_Surface*()> sdlImage;
-    if (sdlImageToo)
-        sdlImage = [&] { return IMG_Load(path.c_str()); };
-    return DecodeWith([&] { return PngDecoder::Decode(path); }, sdlImage, colorKey, failed);
-}
-
-namespace
-{
-    // What SDL2_image reads, no surface of it larger than a picture is read at all.
-    SDL_Surface* ReadLimited(const std::function<SDL_Surface*()>& sdlImage)
+    // SDL2_image's PNG reader, and no other of its readers: IMG_Load would
+    // guess the kind from the content and hand a file to whichever reader
+    // claims it. While it reads, no surface larger than a picture is made.
+    SDL_Surface* surface = nullptr;
     {
         const ImageAllocationLimit limit;
-        return sdlImage();
+        surface = IMG_LoadPNG_RW(rw);
     }
+    SDL_RWclose(rw);
+    return surface;
+}
+
+std::shared_ptr<HgeSdl::Pixels> HgeSdl::Decode(const std::string& path, bool colorKey, bool sdlImageToo,
+                                               bool* failed, std::string* why)
+{
+    std::function<SDL_Surface*()> sdlImage;
+    if (sdlImageToo) {
+        sdlImage = [&]() -> SDL_Surface* {
+            // Opened again, as a data file again: it was a PNG a moment ago.
+            DataFile file(path);
+            FILE* stream = file.ReleaseStream();
+            SDL_RWops* rw = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+            if (!rw) {
+                if (stream)
+                    std::fclose(stream);
+                SDL_SetError("%s", file.Missing() ? "it is gone" : file.Failure().c_str());
+                return nullptr;
+            }
+            return ReadPng(rw);
+        };
+    }
+    std::shared_ptr<Pixels> pixels =
+        DecodeWith([&] { return PngDecoder::Decode(path); }, sdlImage, colorKey, failed, why);
+    if (!pixels && why && !why->empty())
+        *why = path + ": " + *why;
+    return pixels;
 }
 
 std::shared_ptr<HgeSdl::Pixels> HgeSdl::DecodeWith(const std::function<PngDecoder::Picture()>& direct,
                                                    const std::function<SDL_Surface*()>& sdlImage, bool colorKey,
-                                                   bool* failed)
+                                                   bool* failed, std::string* why)
 {
+    std::string failure;
+    std::shared_ptr<Pixels> pixels;
     try {
-        std::shared_ptr<Pixels> pixels;
         PngDecoder::Picture picture = direct();
         if (picture.pixels) {
             pixels = std::make_shared<Pixels>();
             pixels->width = picture.width;
             pixels->height = picture.height;
             pixels->data = std::move(picture.pixels);
-        } else if (picture.result == PngDecoder::Result::Refused || !sdlImage) {
-            // A refused file goes to no other decoder: SDL2_image would
-            // allocate the whole picture its header claims.
-            return nullptr;
-        } else if (SDL_Surface* loaded = ReadLimited(sdlImage)) {
+        } else if (picture.result == PngDecoder::Result::Refused) {
+            // A refused file goes to no other decoder: it is no PNG, or
+            // SDL2_image would allocate the whole picture its header claims.
+            failure = picture.why;
+        } else if (!sdlImage) {
+            // Left for a load that may use SDL2_image; nothing to say yet.
+        } else if (SDL_Surface* loaded = sdlImage()) {
             std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(loaded, SDL_FreeSurface);
             pixels = PixelsOfSurface(surface.get());
+            if (!pixels)
+                failure = "its pixels cannot be converted (" + std::string(SDL_GetError()) + ")";
+        } else {
+            failure = std::string("a PNG that cannot be decoded (") + IMG_GetError() + ")";
         }
         if (pixels && colorKey)
             KeyColor(*pixels);
-        return pixels;
     } catch (...) {
         // No memory for the picture, or any other fault of a decoder: the
         // file gives no pixels, as a damaged one gives none.
         if (failed)
             *failed = true;
-        return nullptr;
+        pixels.reset();
+        failure = "no memory for its pixels";
     }
+    if (why)
+        *why = pixels ? std::string() : failure;
+    return pixels;
 }
 
 struct HgeSdl::Prefetch
@@ -246,6 +281,7 @@ struct HgeSdl::Prefetch
     std::vector<std::string> paths;
     std::vector<std::shared_ptr<Pixels>> results; // one slot per path, each written by one worker
     std::unique_ptr<bool[]> failed;               // the same: the decode of that path threw
+    std::vector<std::string> why;                 // the same: why it gave no pixels
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
 
@@ -253,7 +289,7 @@ struct HgeSdl::Prefetch
     {
         // SDL2_image is not for other threads: files it must read wait for their load.
         for (size_t i = next++; i < paths.size(); i = next++)
-            results[i] = Decode(paths[i], colorKey, false, &failed[i]);
+            results[i] = Decode(paths[i], colorKey, false, &failed[i], &why[i]);
     }
 };
 
@@ -273,6 +309,7 @@ void HgeSdl::PrefetchImages(const std::vector<std::string>& names, bool colorKey
         return;
     prefetch->results.resize(prefetch->paths.size());
     prefetch->failed = std::make_unique<bool[]>(prefetch->paths.size());
+    prefetch->why.resize(prefetch->paths.size());
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t count = std::min({cores, size_t{4}, prefetch->paths.size()});
     try {
@@ -300,7 +337,7 @@ void HgeSdl::FinishPrefetch()
     for (size_t i = 0; i < mPrefetch->paths.size(); ++i) {
         std::shared_ptr<Pixels>& pixels = mPrefetch->results[i];
         if (mPrefetch->failed[i])
-            mFailedAhead.insert(FileKey(mPrefetch->paths[i], mPrefetch->colorKey));
+            mFailedAhead[FileKey(mPrefetch->paths[i], mPrefetch->colorKey)] = mPrefetch->why[i];
         if (!pixels)
             continue; // the load reads it, or says it cannot
         ++mDecodes;
@@ -336,9 +373,13 @@ HTEXTURE HgeSdl::Texture_LoadShared(const char* filename, bool colorKey)
         mFiles.erase(found);
     }
     // A decode ahead that failed is this load's failure; a later load tries anew.
-    if (mFailedAhead.erase(FileKey(path, colorKey)) != 0)
+    auto failedAhead = mFailedAhead.find(FileKey(path, colorKey));
+    if (failedAhead != mFailedAhead.end()) {
+        mLastFailure = failedAhead->second;
+        mFailedAhead.erase(failedAhead);
         return 0;
-    std::shared_ptr<Pixels> pixels = Decode(path, colorKey, true);
+    }
+    std::shared_ptr<Pixels> pixels = Decode(path, colorKey, true, nullptr, &mLastFailure);
     if (!pixels)
         return 0;
     ++mDecodes;

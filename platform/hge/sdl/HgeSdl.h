@@ -1,10 +1,11 @@
 // The HGE interface on SDL2. A texture is a CPU buffer of ARGB8888 pixels,
 // row after row with a pitch equal to its width; it becomes an SDL texture of
 // the renderer when it is first drawn, and again after a writable lock has
-// changed it. Image files are read by PngDecoder, or through SDL2_image
-// when PngDecoder leaves them to it; a file PngDecoder refuses (a PNG whose
-// header claims more than PngDecoder::kMaxSide on a side, or a damaged one)
-// is a failed load, as are textures larger than that; SDL2_image reads
+// changed it. Image files are PNG files, read only when they are regular
+// files (see DataFile): by PngDecoder, or by SDL2_image's PNG reader when
+// PngDecoder leaves a PNG to it; a file PngDecoder refuses (no PNG, a PNG
+// whose header claims more than PngDecoder::kMaxSide on a side, or a damaged
+// one) is a failed load, as are textures larger than that; SDL2_image reads
 // under an ImageAllocationLimit, so no file makes it allocate more.
 //
 // Textures of Texture_LoadShared share their pixels, and the SDL texture made
@@ -37,6 +38,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_RWops;
 
 class HgeSdl : public HGE
 {
@@ -82,6 +84,11 @@ public:
     // For tests, which refuse a start of their choice; null: std::thread.
     using WorkerStarter = std::function<std::thread(std::function<void()> work)>;
     void SetWorkerStarter(WorkerStarter starter) { mWorkerStarter = std::move(starter); }
+
+    // Why the last Texture_Load or Texture_LoadShared that gave 0 failed, in
+    // a few words naming the file ("<path>: not a regular file"); empty when
+    // nothing was at the path.
+    const std::string& LastFailure() const { return mLastFailure; }
 
     // A texture of an SDL surface (converted to ARGB8888); 0 for null.
     HTEXTURE Texture_FromSurface(SDL_Surface* surface);
@@ -139,17 +146,22 @@ private:
     static std::shared_ptr<Pixels> PixelsOfSurface(SDL_Surface* surface);
     // Pixels of an image file (colour keyed if asked), decoded by PngDecoder
     // or else, with sdlImageToo (GUI thread only) and unless PngDecoder
-    // refused the file, by SDL2_image; null when none of them reads it.
-    // Throws nothing: a decode that throws (no memory for the picture) gives
-    // null and sets *failed. Without sdlImageToo safe on any thread.
+    // refused the file, by SDL2_image's PNG reader; null when none of them
+    // reads it, with *why saying why ("<path>: ...", empty when nothing is
+    // at the path, or when the file was left for SDL2_image without
+    // sdlImageToo). Throws nothing: a decode that throws (no memory for the
+    // picture) gives null and sets *failed. Without sdlImageToo safe on any
+    // thread.
     static std::shared_ptr<Pixels> Decode(const std::string& path, bool colorKey, bool sdlImageToo,
-                                          bool* failed = nullptr);
+                                          bool* failed = nullptr, std::string* why = nullptr);
     // Decode of whatever `direct` decodes with PngDecoder and `sdlImage`
     // reads with SDL2_image (empty: not tried); SDL2_image is not tried on
     // what PngDecoder refused.
     static std::shared_ptr<Pixels> DecodeWith(const std::function<PngDecoder::Picture()>& direct,
                                               const std::function<SDL_Surface*()>& sdlImage, bool colorKey,
-                                              bool* failed);
+                                              bool* failed, std::string* why);
+    // SDL2_image's PNG reader on rw, under the allocation limit; closes rw.
+    static SDL_Surface* ReadPng(SDL_RWops* rw);
     struct Prefetch;
     // Waits for the prefetch workers and lists what they decoded.
     void FinishPrefetch();
@@ -175,7 +187,8 @@ private:
     std::unique_ptr<Prefetch> mPrefetch;
     WorkerStarter mWorkerStarter;
     std::vector<std::shared_ptr<Pixels>> mPrefetched; // held until ReleasePrefetch
-    std::set<FileKey> mFailedAhead;                    // decodes ahead that failed, until ReleasePrefetch
+    std::map<FileKey, std::string> mFailedAhead;       // decodes ahead that failed, and why, until ReleasePrefetch
+    std::string mLastFailure;
     HTEXTURE mNextHandle = 1;
     unsigned long mUploads = 0;
     unsigned long mDecodes = 0;

@@ -8,6 +8,7 @@
 namespace
 {
     thread_local int tLimited = 0;
+    thread_local size_t tMaxBytes = ImageAllocationLimit::kMaxBytes; // while limited
 
     // The functions the limiting ones hand on to.
     SDL_malloc_func gMalloc = nullptr;
@@ -17,7 +18,7 @@ namespace
 
     bool Refused(size_t size)
     {
-        return tLimited > 0 && size > ImageAllocationLimit::kMaxBytes;
+        return tLimited > 0 && size > tMaxBytes;
     }
 
     void* LimitedMalloc(size_t size)
@@ -27,7 +28,7 @@ namespace
 
     void* LimitedCalloc(size_t count, size_t size)
     {
-        if (tLimited > 0 && size != 0 && count > ImageAllocationLimit::kMaxBytes / size)
+        if (tLimited > 0 && size != 0 && count > tMaxBytes / size)
             return nullptr;
         return gCalloc(count, size);
     }
@@ -61,15 +62,19 @@ void ImageAllocationLimit::Install()
     });
 }
 
-ImageAllocationLimit::ImageAllocationLimit()
+ImageAllocationLimit::ImageAllocationLimit(size_t maxBytes) : mOuterMaxBytes(tMaxBytes)
 {
     Install();
+    // A nested limit can only lower the ceiling.
+    if (tLimited == 0 || maxBytes < tMaxBytes)
+        tMaxBytes = maxBytes;
     ++tLimited;
 }
 
 ImageAllocationLimit::~ImageAllocationLimit()
 {
     --tLimited;
+    tMaxBytes = mOuterMaxBytes;
 }
 
 bool ImageAllocationLimit::Active()

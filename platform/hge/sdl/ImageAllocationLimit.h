@@ -22,7 +22,9 @@ public:
     // pixels of 4 bytes, with what SDL adds to align it.
     static const size_t kMaxBytes;
 
-    ImageAllocationLimit();
+    // maxBytes: a lower ceiling, for tests of a reader whose allocation is
+    // refused; a nested limit never raises the ceiling of the one around it.
+    explicit ImageAllocationLimit(size_t maxBytes = kMaxBytes);
     ~ImageAllocationLimit();
     ImageAllocationLimit(const ImageAllocationLimit&) = delete;
     ImageAllocationLimit& operator=(const ImageAllocationLimit&) = delete;
@@ -33,4 +35,7 @@ public:
 
     // Whether the calling thread is limited now.
     static bool Active();
+
+private:
+    size_t mOuterMaxBytes;
 };

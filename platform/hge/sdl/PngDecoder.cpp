@@ -1,6 +1,7 @@
 #include "platform/hge/sdl/PngDecoder.h"
 
 #include "client/protocol/ByteReader.h"
+#include "platform/tablehost/render/DataFile.h"
 
 #include <SDL_endian.h>
 #include <cstdio>
@@ -19,11 +20,6 @@ namespace
     }
 
     void QuietWarning(png_structp, png_const_charp) {}
-
-    struct CloseFile
-    {
-        void operator()(FILE* file) const { std::fclose(file); }
-    };
 
     // libpng's read structures, destroyed however Decode leaves (an
     // allocation of the pixels may throw).
@@ -98,6 +94,32 @@ namespace
         return true;
     }
 
+    // Reads every row of the picture into the one row, to learn whether the
+    // data is all there; row holds a row of the file's own format (at most 8
+    // bytes a pixel).
+    bool CheckRows(png_structp png, png_infop info, png_bytep row, png_uint_32 height)
+    {
+        if (setjmp(png_jmpbuf(png)))
+            return false;
+        const int passes = png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        for (int pass = 0; pass < passes; ++pass)
+            for (png_uint_32 y = 0; y < height; ++y)
+                png_read_row(png, row, nullptr);
+        return true;
+    }
+
+    PngDecoder::Picture Refused(std::string why)
+    {
+        PngDecoder::Picture picture;
+        picture.result = PngDecoder::Result::Refused;
+        picture.why = std::move(why);
+        return picture;
+    }
+
+    constexpr const char* kDamaged = "a damaged PNG picture";
+    constexpr const char* kNotPng = "not a PNG picture";
+
     // The picture of a PNG whose signature has been read; `attach` points
     // libpng at the rest. `path` names the file for injected failures (null:
     // bytes in memory).
@@ -110,21 +132,27 @@ namespace
         read.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
         read.info = read.png ? png_create_info_struct(read.png) : nullptr;
         if (!read.info)
-            return picture; // no memory for libpng: SDL2_image tries, as before
+            return picture; // no memory for libpng: SDL2_image's PNG reader tries, as before
         attach(read.png);
         png_set_sig_bytes(read.png, 8);
 
         Header header;
-        if (!ReadHeader(read.png, read.info, &header) || header.width == 0 || header.height == 0 ||
-            header.width > static_cast<png_uint_32>(PngDecoder::kMaxSide) ||
-            header.height > static_cast<png_uint_32>(PngDecoder::kMaxSide)) {
-            picture.result = Result::Refused;
-            return picture;
-        }
+        if (!ReadHeader(read.png, read.info, &header) || header.width == 0 || header.height == 0)
+            return Refused(kDamaged);
+        if (header.width > static_cast<png_uint_32>(PngDecoder::kMaxSide) ||
+            header.height > static_cast<png_uint_32>(PngDecoder::kMaxSide))
+            return Refused("a PNG claiming " + std::to_string(header.width) + " x " + std::to_string(header.height) +
+                           " pixels, more than " + std::to_string(PngDecoder::kMaxSide) + " on a side");
         const bool common = SDL_BYTEORDER == SDL_LIL_ENDIAN && header.depth == 8 && !header.transparency &&
                             (header.type == PNG_COLOR_TYPE_RGB || header.type == PNG_COLOR_TYPE_RGBA);
-        if (!common)
+        if (!common) {
+            // Left to SDL2_image's PNG reader only when the data is all there:
+            // on a damaged file libpng would print its error on stderr.
+            std::vector<png_byte> row(static_cast<size_t>(header.width) * 8);
+            if (!CheckRows(read.png, read.info, row.data(), header.height))
+                return Refused(kDamaged);
             return picture;
+        }
 
         const size_t width = header.width;
         const size_t height = header.height;
@@ -135,10 +163,8 @@ namespace
         std::vector<png_bytep> rows(height);
         for (size_t y = 0; y < height; ++y)
             rows[y] = reinterpret_cast<png_bytep>(pixels.get() + y * width);
-        if (!ReadRows(read.png, read.info, header.type == PNG_COLOR_TYPE_RGB, rows.data())) {
-            picture.result = Result::Refused;
-            return picture;
-        }
+        if (!ReadRows(read.png, read.info, header.type == PNG_COLOR_TYPE_RGB, rows.data()))
+            return Refused(kDamaged);
         picture.result = Result::Decoded;
         picture.width = static_cast<int>(width);
         picture.height = static_cast<int>(height);
@@ -155,14 +181,15 @@ void PngDecoder::InjectAllocationFailure(const std::string& path)
 
 PngDecoder::Picture PngDecoder::Decode(const std::string& path)
 {
-    std::unique_ptr<FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return {};
+    DataFile file(path);
+    FILE* stream = file.Stream();
+    if (!stream)
+        return Refused(file.Missing() ? std::string() : file.Failure());
     unsigned char signature[8];
-    if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature ||
+    if (std::fread(signature, 1, sizeof signature, stream) != sizeof signature ||
         png_sig_cmp(signature, 0, 8) != 0)
-        return {};
-    return DecodeAfterSignature([&](png_structp png) { png_init_io(png, file.get()); }, &path);
+        return Refused(kNotPng);
+    return DecodeAfterSignature([&](png_structp png) { png_init_io(png, stream); }, &path);
 }
 
 PngDecoder::Picture PngDecoder::Decode(const void* bytes, size_t size)
@@ -171,6 +198,6 @@ PngDecoder::Picture PngDecoder::Decode(const void* bytes, size_t size)
     unsigned char signature[8];
     reader.ReadBytes(signature, sizeof signature);
     if (reader.Failed() || png_sig_cmp(signature, 0, 8) != 0)
-        return {};
+        return Refused(kNotPng);
     return DecodeAfterSignature([&](png_structp png) { png_set_read_fn(png, &reader, ReadFromMemory); }, nullptr);
 }

@@ -3,10 +3,11 @@
 #include "platform/tablehost/StartupTimes.h"
 #include "platform/tablehost/render/TextCache.h"
 
+#include "platform/tablehost/render/DataFile.h"
+
+#include <SDL.h>
 #include <SDL_ttf.h>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 FontLibrary& FontLibrary::Instance()
 {
@@ -50,22 +51,38 @@ TTF_Font* FontLibrary::Open(const std::string& gbkFace, int pixelSize, bool bold
         return nullptr;
     }
 
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    // Read only when it is a regular file: a FIFO in its place is not waited on.
+    DataFile file(face.file);
+    TTF_Font* font = nullptr;
+    std::string why;
+    if (FILE* stream = file.ReleaseStream()) {
+        SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+        if (rw) {
+            // The font keeps the stream, and closes it with itself or on failure.
+            font = TTF_OpenFontIndexRW(rw, 1, pixelSize, face.index);
+            if (!font)
+                why = TTF_GetError();
+        } else {
+            why = SDL_GetError();
+            std::fclose(stream);
+        }
+    } else {
+        why = file.Failure();
+    }
     if (!font) {
         if (!self.mReported[face.file]) {
             self.mReported[face.file] = true;
-            std::error_code error;
-            if (std::filesystem::exists(face.file, error)) {
-                // The file is there but damaged or no font: it is not a missing package.
+            if (!file.Missing()) {
+                // The file is there but damaged, no font or no file: it is not a missing package.
                 std::fprintf(stderr,
                              "font: the font file %s cannot be read (%s) for %s; texts are measured by estimate "
                              "and not drawn\n",
-                             face.file.c_str(), TTF_GetError(), face.family.c_str());
+                             face.file.c_str(), why.c_str(), face.family.c_str());
             } else {
                 std::fprintf(stderr,
                              "font: cannot open %s (%s) for %s; texts are measured by estimate and not drawn "
                              "(install the package fonts-wqy-microhei)\n",
-                             face.file.c_str(), TTF_GetError(), face.family.c_str());
+                             face.file.c_str(), why.c_str(), face.family.c_str());
             }
         }
     } else if (bold) {

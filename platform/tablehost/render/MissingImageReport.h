@@ -3,7 +3,8 @@
 // While the frame sets the client up, every image load is noted and nothing is
 // said; at the end of the set-up the notes are said at once: one line when not
 // one of the images is in the data folder (the folder is empty or the wrong
-// one), else one warning per missing file. Outside the set-up a missing file
+// one), else one warning per file that cannot be read, saying why unless it
+// is simply not there. Outside the set-up a missing file
 // is warned about as it is loaded. Each file is warned about once.
 #pragma once
 
@@ -26,12 +27,13 @@ public:
 
     // An image file was read (path as the code spells it).
     static void Loaded(const std::string& path);
-    // An image file could not be read; outside the set-up this is said on
-    // stderr at once (once per file).
-    static void Missing(const std::string& path);
+    // An image file could not be read: why, in a few words naming the file
+    // ("<file>: not a regular file"), or empty when nothing is there.
+    // Outside the set-up this is said on stderr at once (once per file).
+    static void Missing(const std::string& path, const std::string& why = std::string());
 
-    // The warning about one missing file.
-    static std::string WarningOf(const std::string& path);
+    // The warning about one file that cannot be read.
+    static std::string WarningOf(const std::string& path, const std::string& why = std::string());
 
 private:
     struct Note
@@ -39,6 +41,7 @@ private:
         std::string file;   // the file system path looked at
         std::string path;   // the name as the code spells it
         bool found;
+        std::string why;    // not found: why, empty when it is not there
     };
     static std::vector<Note>& Notes();
     static std::vector<std::string>& LastSetUpNames();

@@ -1,5 +1,6 @@
 #include "platform/tablehost/render/SdlSound.h"
 
+#include "platform/tablehost/render/DataFile.h"
 #include "platform/tablehost/render/DataRoot.h"
 
 #include <SDL.h>
@@ -7,8 +8,6 @@
 #include <alsa/asoundlib.h>
 #include <atomic>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace
@@ -21,10 +20,28 @@ namespace
         gPieceEnded = true;
     }
 
+    // Something is at the path (what it is, DataFile tells when it is read).
     bool FileExists(const std::string& path)
     {
         struct stat st;
-        return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        return stat(path.c_str(), &st) == 0;
+    }
+
+    // SDL's stream over a data file that is open, handed over; null with why
+    // set when the file cannot be read.
+    SDL_RWops* StreamOf(DataFile& file, std::string& why)
+    {
+        FILE* stream = file.ReleaseStream();
+        if (!stream) {
+            why = file.Failure();
+            return nullptr;
+        }
+        SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+        if (!rw) {
+            why = SDL_GetError();
+            std::fclose(stream);
+        }
+        return rw;
     }
 
     // ALSA prints every failed step of finding a device on stderr by itself
@@ -153,15 +170,22 @@ bool SdlSound::PlaySound(const std::string& name, bool loop, int volume)
         chunk = found->second;
     } else {
         std::string file = FindSoundFile(name);
-        if (!file.empty())
-            chunk = Mix_LoadWAV(file.c_str());
+        std::string why;
+        if (!file.empty()) {
+            DataFile data(file);
+            if (SDL_RWops* rw = StreamOf(data, why)) {
+                chunk = Mix_LoadWAV_RW(rw, 1); // closes the stream, whatever it gives
+                if (!chunk)
+                    why = Mix_GetError();
+            }
+        }
         if (!chunk && !mReported[name]) {
             mReported[name] = true;
             if (file.empty())
                 std::fprintf(stderr, "sound: %s not found (looked for %s)\n", name.c_str(),
                              DataRoot::Resolve(name).c_str());
             else
-                std::fprintf(stderr, "sound: cannot read %s (%s)\n", file.c_str(), Mix_GetError());
+                std::fprintf(stderr, "sound: cannot read %s (%s)\n", file.c_str(), why.c_str());
         }
         mChunks[name] = chunk;
     }
@@ -207,15 +231,18 @@ std::vector<std::string> SdlSound::ParseMusicList(const std::string& text)
 bool SdlSound::LoadBackMusic(const std::string& listName)
 {
     std::string path = DataRoot::Resolve(listName);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "sound: music list %s not found\n", path.c_str());
+    // Read only when it is a regular file: a FIFO in its place is not waited on.
+    DataFile list(path);
+    std::string text;
+    if (!list.IsOpen() || !list.ReadAll(text)) {
+        if (list.Missing())
+            std::fprintf(stderr, "sound: music list %s not found\n", path.c_str());
+        else
+            std::fprintf(stderr, "sound: music list %s cannot be read (%s)\n", path.c_str(), list.Failure().c_str());
         mMusicList.clear();
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    mMusicList = ParseMusicList(text.str());
+    mMusicList = ParseMusicList(text);
     if (mMusicList.empty()) {
         std::fprintf(stderr, "sound: music list %s names no music\n", path.c_str());
         return false;
@@ -240,12 +267,20 @@ void SdlSound::StartPiece(size_t index)
         size_t i = (index + tried) % mMusicList.size();
         const std::string& name = mMusicList[i];
         std::string file = FindSoundFile(name);
-        Mix_Music* music = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
+        std::string why = "file not found";
+        Mix_Music* music = nullptr;
+        if (!file.empty()) {
+            DataFile data(file);
+            if (SDL_RWops* rw = StreamOf(data, why)) {
+                music = Mix_LoadMUS_RW(rw, 1); // the music keeps the stream and closes it, or closes it now
+                if (!music)
+                    why = Mix_GetError();
+            }
+        }
         if (!music) {
             if (!mReported["music:" + name]) {
                 mReported["music:" + name] = true;
-                std::fprintf(stderr, "sound: cannot play music %s (%s)\n", name.c_str(),
-                             file.empty() ? "file not found" : Mix_GetError());
+                std::fprintf(stderr, "sound: cannot play music %s (%s)\n", name.c_str(), why.c_str());
             }
             continue;
         }

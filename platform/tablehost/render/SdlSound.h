@@ -54,8 +54,9 @@ public:
     // The entries of a music list text.
     static std::vector<std::string> ParseMusicList(const std::string& text);
 
-    // The file a sound name is played from: the name itself when it exists,
-    // else the same name with ".wav"; empty when neither exists.
+    // The file a sound name is played from: the name itself when anything is
+    // there, else the same name with ".wav"; empty when neither is there.
+    // Only a regular file is read from it.
     static std::string FindSoundFile(const std::string& name);
 
 private:

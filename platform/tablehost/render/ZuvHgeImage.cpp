@@ -28,7 +28,7 @@ ZuvHgeImage::Loaded ZuvHgeImage::Load(const std::string& path, bool convert)
     if (loaded.texture) {
         MissingImageReport::Loaded(path);
     } else {
-        MissingImageReport::Missing(path);
+        MissingImageReport::Missing(path, HgeSdl::IsInstalled() ? HgeSdl::Instance()->LastFailure() : std::string());
         loaded.texture = MakePlaceholder(hge);
         loaded.placeholder = true;
     }
