@@ -17,6 +17,7 @@
 #include "platform/tablehost/TablehostKeys.h"
 #include "platform/tablehost/TablehostOptions.h"
 #include "platform/tablehost/TraceLog.h"
+#include "tests/support/FifoGuard.h"
 
 namespace {
 
@@ -303,6 +304,10 @@ TEST(Script, OnlyARegularFileOfAScriptsSizeIsRead)
     const std::string overCap = dir + "/over-cap.txt";
     WriteScriptOfSize(atCap, InputScript::kMaxBytes);
     WriteScriptOfSize(overCap, InputScript::kMaxBytes + 1);
+    // A FIFO by name, with no writer: an open that waits for one never returns
+    // by itself, so each load runs under a guard that ends such a wait.
+    testsupport::FifoGuard fifo("script");
+    ASSERT_TRUE(fifo.Made()) << fifo.Path();
     // A pipe holding a step, its writing end closed: read to its end, it would play.
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -318,13 +323,16 @@ TEST(Script, OnlyARegularFileOfAScriptsSizeIsRead)
         {dir, "the script " + dir + " is not a regular file"},
         {"/dev/zero", "the script /dev/zero is not a regular file"},
         {pipePath, "the script " + pipePath + " is not a regular file"},
+        {fifo.Path(), "the script " + fifo.Path() + " is not a regular file"},
         {overCap, "the script " + overCap + " is larger than 4194304 bytes (4 MiB)"},
         {dir + "/none.txt", "cannot read the script " + dir + "/none.txt: No such file or directory"},
     };
     for (const Case& c : refused) {
         InputScript script;
         std::string error;
-        EXPECT_FALSE(script.Load(c.path, error)) << c.path;
+        bool loaded = true;
+        EXPECT_FALSE(fifo.Run([&] { loaded = script.Load(c.path, error); })) << c.path << ": the open waited";
+        EXPECT_FALSE(loaded) << c.path;
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(script.Steps().empty()) << c.path;
     }
