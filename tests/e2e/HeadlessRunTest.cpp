@@ -78,12 +78,15 @@ TEST(CommandLine, BadOptionsExitWith2AndSayWhy)
     };
     const Case cases[] = {
         {"--room-kind 7", "option --room-kind: 7 is not a room kind (1 to 5, or 10)"},
+        {"--room-kind 0", "option --room-kind: 0 is not a room kind (1 to 5, or 10)"},
+        {"--room-kind 11", "option --room-kind: 11 is not a room kind (1 to 5, or 10)"},
         {"--no-such-option", "unknown option '--no-such-option'"},
         {"--seconds", "option --seconds needs a value"},
         {"--fps 0", "option --fps: '0' is not a whole number from 1 to 1000"},
         {"--gold lots", "option --gold: 'lots' is not a whole number from 0 to 2147483647"},
         {"--headless --gold -5", "option --gold: '-5' is not a whole number from 0 to 2147483647"},
         {"--data-dir /no/such/folder", "option --data-dir: no such folder '/no/such/folder'"},
+        {"--data-dir '" + kProgram + "'", "option --data-dir: '" + kProgram + "' is not a folder"},
         {"--headless --script /no/such/script", "cannot read the script /no/such/script: No such file or directory"},
         {"--start-time 2015-01-05", "option --start-time: '2015-01-05' is not a date and time YYYY-MM-DD HH:MM:SS"},
         {"--start-time '2015-02-30 10:00:00'",

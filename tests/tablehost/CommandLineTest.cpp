@@ -76,6 +76,27 @@ TEST(CommandLine, BadOptionsAreRefusedWithAReason)
         EXPECT_EQ(TablehostOptions::Parse(args, o, error), Result::Error) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+
+    // Every refused room kind is told what is accepted, and a data folder
+    // that is there but is no folder is told apart from a missing one.
+    const std::string roomKinds = " is not a room kind (1 to 5, or 10)";
+    const std::string aFile = std::string(LOTTERY_SOURCE_DIR) + "/CMakeLists.txt";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> said = {
+        {{"--room-kind", "0"}, "option --room-kind: 0" + roomKinds},
+        {{"--room-kind", "6"}, "option --room-kind: 6" + roomKinds},
+        {{"--room-kind", "9"}, "option --room-kind: 9" + roomKinds},
+        {{"--room-kind", "11"}, "option --room-kind: 11" + roomKinds},
+        {{"--room-kind", "-1"}, "option --room-kind: -1" + roomKinds},
+        {{"--room-kind=x"}, "option --room-kind: x" + roomKinds},
+        {{"--data-dir", "/no/such/folder"}, "option --data-dir: no such folder '/no/such/folder'"},
+        {{"--data-dir", aFile}, "option --data-dir: '" + aFile + "' is not a folder"},
+    };
+    for (const auto& [args, message] : said) {
+        TablehostOptions o;
+        std::string error;
+        EXPECT_EQ(TablehostOptions::Parse(args, o, error), Result::Error) << args.back();
+        EXPECT_EQ(error, message);
+    }
 }
 
 TEST(CommandLine, NegativeGoldIsRefusedInOneLine)
