@@ -190,9 +190,10 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
         if (name == "--help" || name == "-h") {
             ok = flag(o.help);
         } else if (name == "--room-kind") {
-            ok = intValue(1, 10, v);
-            if (ok && v >= 6 && v <= 9) {
-                error = "option --room-kind: " + std::to_string(v) + " is not a room kind (1 to 5, or 10)";
+            // One message for every refused value, saying which are rooms.
+            ok = takeValue();
+            if (ok && (!ParseInt(value, 1, 10, v) || (v >= 6 && v <= 9))) {
+                error = "option --room-kind: " + value + " is not a room kind (1 to 5, or 10)";
                 ok = false;
             }
             o.roomKind = static_cast<int>(v);
@@ -232,8 +233,12 @@ TablehostOptions::ParseResult TablehostOptions::Parse(const std::vector<std::str
             ok = textValue(o.tracePath);
         } else if (name == "--data-dir") {
             ok = textValue(o.dataDir);
-            if (ok && !IsFolder(o.dataDir)) {
+            struct stat st {};
+            if (ok && stat(o.dataDir.c_str(), &st) != 0) {
                 error = "option --data-dir: no such folder '" + o.dataDir + "'";
+                ok = false;
+            } else if (ok && !S_ISDIR(st.st_mode)) {
+                error = "option --data-dir: '" + o.dataDir + "' is not a folder";
                 ok = false;
             }
         } else if (name == "--seed") {

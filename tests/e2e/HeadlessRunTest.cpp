@@ -4,6 +4,7 @@
 // environment, so a run that leaves anything unreleased at exit exits non-zero.
 #include <gtest/gtest.h>
 
+#include "tests/support/FifoGuard.h"
 #include "tests/support/PinnedRun.h"
 
 #include <sys/wait.h>
@@ -65,22 +66,47 @@ INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoomKind, ::testing::Values(1, 2, 3, 4, 5, 
 
 TEST(CommandLine, BadOptionsExitWith2AndSayWhy)
 {
-    for (const char* args : {"--room-kind 7", "--no-such-option", "--seconds", "--fps 0", "--gold lots",
-                             "--data-dir /no/such/folder", "--headless --script /no/such/script",
-                             "--start-time 2015-01-05", "--start-time '2015-02-30 10:00:00'",
-                             "--headless --issue-seconds 86401", "--headless --start-time '9999-12-31 23:59:30'",
-                             "--headless --start-time '2003-06-01 10:00:00'",
-                             "--headless --issue-seconds 1 --match-seconds 35001", "--headless --script /tmp",
-                             "--headless --script /dev/zero"}) {
-        RunResult r = RunProgram(args);
-        EXPECT_EQ(r.exitCode, 2) << args;
-        EXPECT_NE(r.output.find("lottery-client:"), std::string::npos) << r.output;
+    // A script that is a FIFO with no writer: a program that waited for one
+    // on opening it would never end, so a guard ends such a wait past its
+    // deadline (and says so).
+    testsupport::FifoGuard fifo(::testing::TempDir() + "script-" + std::to_string(getpid()) + ".fifo");
+    ASSERT_TRUE(fifo.Made()) << fifo.Path();
+    const std::string dateRange = "is not from 2005-05-15 00:00:00 to 9899-12-31 23:59:59";
+    struct Case {
+        std::string args;
+        std::string said;   // the first line, after "lottery-client: "
+    };
+    const Case cases[] = {
+        {"--room-kind 7", "option --room-kind: 7 is not a room kind (1 to 5, or 10)"},
+        {"--room-kind 0", "option --room-kind: 0 is not a room kind (1 to 5, or 10)"},
+        {"--room-kind 11", "option --room-kind: 11 is not a room kind (1 to 5, or 10)"},
+        {"--no-such-option", "unknown option '--no-such-option'"},
+        {"--seconds", "option --seconds needs a value"},
+        {"--fps 0", "option --fps: '0' is not a whole number from 1 to 1000"},
+        {"--gold lots", "option --gold: 'lots' is not a whole number from 0 to 2147483647"},
+        {"--headless --gold -5", "option --gold: '-5' is not a whole number from 0 to 2147483647"},
+        {"--data-dir /no/such/folder", "option --data-dir: no such folder '/no/such/folder'"},
+        {"--data-dir '" + kProgram + "'", "option --data-dir: '" + kProgram + "' is not a folder"},
+        {"--headless --script /no/such/script", "cannot read the script /no/such/script: No such file or directory"},
+        {"--start-time 2015-01-05", "option --start-time: '2015-01-05' is not a date and time YYYY-MM-DD HH:MM:SS"},
+        {"--start-time '2015-02-30 10:00:00'",
+         "option --start-time: '2015-02-30 10:00:00' is not a date and time YYYY-MM-DD HH:MM:SS"},
+        {"--headless --issue-seconds 86401", "option --issue-seconds: '86401' is not a whole number from 1 to 86400"},
+        {"--headless --start-time '9999-12-31 23:59:30'", "option --start-time: '9999-12-31 23:59:30' " + dateRange},
+        {"--headless --start-time '2003-06-01 10:00:00'", "option --start-time: '2003-06-01 10:00:00' " + dateRange},
+        {"--headless --issue-seconds 1 --match-seconds 35001",
+         "option --match-seconds: '35001' is not a whole number from 0 to 35000 (35000 issues of the fastest "
+         "lottery, 1 s each)"},
+        {"--headless --script /tmp", "the script /tmp is not a regular file"},
+        {"--headless --script /dev/zero", "the script /dev/zero is not a regular file"},
+        {"--headless --script '" + fifo.Path() + "'", "the script " + fifo.Path() + " is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = RunProgram(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args;
+        EXPECT_EQ(r.output.rfind("lottery-client: " + c.said + "\n", 0), 0u) << c.args << "\n" << r.output;
     }
-    RunResult r = RunProgram("--headless --gold -5");
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.output.rfind("lottery-client: option --gold: '-5' is not a whole number from 0 to 2147483647\n", 0),
-              0u)
-        << r.output;
+    EXPECT_FALSE(fifo.Unblocked()) << "the program waited on the FIFO";
 }
 
 TEST(CommandLine, HelpListsTheOptions)

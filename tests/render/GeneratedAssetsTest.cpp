@@ -241,6 +241,58 @@ TEST_F(GeneratedAssets, EveryRoomsLogoNamesItsLottery)
     }
 }
 
+// A room's rules picture names the lottery played there and no bet kind the
+// room lacks; the 3D and Pai Lie San rooms show one picture between them,
+// which names both lotteries and only what both have. Pai Lie San's prizes
+// are not claimed from the client, so its picture sends no one to claim.
+TEST_F(GeneratedAssets, EveryRoomsRulesPictureNamesItsLotteryAndOnlyItsBetKinds)
+{
+    // The tab name of each BetKind, as the tab strips spell it.
+    const char* const kindNames[] = {
+        reinterpret_cast<const char*>(u8"大小单双"), reinterpret_cast<const char*>(u8"单码"),
+        reinterpret_cast<const char*>(u8"两码"),     reinterpret_cast<const char*>(u8"定位"),
+        reinterpret_cast<const char*>(u8"组三"),     reinterpret_cast<const char*>(u8"组六"),
+    };
+    const char* const claim = reinterpret_cast<const char*>(u8"领取");
+    const struct
+    {
+        const char* room;
+        const panels::PanelTraits& traits;
+        const char* lottery; // UTF-8, as the players call it
+        bool claims;         // prizes are claimed on the my-guesses page
+    } rooms[] = {
+        {"3D", k3DCaiTraits, "3D", true},
+        {"Pai Lie San", kPaiLSTraits, reinterpret_cast<const char*>(u8"排列三"), false},
+        {"Chongqing", kChongQingTraits, reinterpret_cast<const char*>(u8"重庆时时彩"), true},
+        {"own Shi Shi Cai", kZuvShiShiCaiTraits, reinterpret_cast<const char*>(u8"自营时时彩"), true},
+        {"Shanghai", kShangHaiTraits, reinterpret_cast<const char*>(u8"上海时时乐"), true},
+    };
+    for (const auto& r : rooms) {
+        SCOPED_TRACE(r.room);
+        const std::string path = r.traits.helpPath;
+        ASSERT_EQ(path.rfind("Morvaleth/", 0), 0u) << path;
+        const AssetEntry* rules = Entry(path.substr(std::string("Morvaleth/").size()));
+        ASSERT_NE(rules, nullptr) << path;
+        ASSERT_EQ(rules->kind, AssetKind::Rules) << path;
+        ASSERT_NE(rules->caption, nullptr);
+        EXPECT_NE(std::string(rules->caption).find(r.lottery), std::string::npos)
+            << path << " is titled " << rules->caption;
+        std::string text = rules->caption;
+        for (const char* line : AssetManifest::RulesLines(*rules))
+            text += std::string("\n") + line;
+        for (int kind = 0; kind < 6; ++kind) {
+            const bool has = kind >= r.traits.firstKind && kind < r.traits.firstKind + r.traits.tabCount;
+            if (!has) {
+                EXPECT_EQ(text.find(kindNames[kind]), std::string::npos)
+                    << path << " names " << kindNames[kind] << ":\n" << text;
+            }
+        }
+        if (!r.claims) {
+            EXPECT_EQ(text.find(claim), std::string::npos) << path << " says to claim:\n" << text;
+        }
+    }
+}
+
 TEST_F(GeneratedAssets, SizesFitTheLayout)
 {
     struct Fit

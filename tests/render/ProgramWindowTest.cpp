@@ -48,6 +48,8 @@ TEST_F(ProgramWindow, AClosedWindowExitsZeroWithoutTheTestsLeakSuppressions)
     }
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("LeakSanitizer"), std::string::npos) << r.output;
+    // The built-in suppressions are used quietly: no table of them at exit.
+    EXPECT_EQ(r.output.find("Suppressions used"), std::string::npos) << r.output;
     // The run went its whole way: the books are told at its end.
     EXPECT_NE(r.output.find("books: "), std::string::npos) << r.output;
 }

@@ -38,4 +38,6 @@ testsupport::FifoGuard::~FifoGuard()
         mDone.notify_all();
         mGuard.join();
     }
+    if (mMade)
+        unlink(mPath.c_str());
 }

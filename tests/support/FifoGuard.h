@@ -1,8 +1,8 @@
 // A FIFO that a test puts where a file is expected, and a guard against the
 // code under test waiting on it for ever: should anything still be blocked
-// opening or reading it when the guard is done with, or past its deadline,
-// the guard opens the FIFO for writing and closes it again, which lets the
-// reader go (it reads an end of file). Unblocked() tells whether it had to.
+// opening or reading it past the guard's deadline, the guard opens the FIFO for writing and closes it again, which lets the
+// reader go (it reads an end of file), in this process or another.
+// Unblocked() tells whether it had to. The FIFO goes with the guard.
 //   testsupport::FifoGuard fifo(dir + "/font.ttc");
 //   ... the code under test opens dir + "/font.ttc" ...
 //   EXPECT_FALSE(fifo.Unblocked());
@@ -26,6 +26,7 @@ namespace testsupport
         FifoGuard& operator=(const FifoGuard&) = delete;
 
         bool Made() const { return mMade; }
+        const std::string& Path() const { return mPath; }
         // Whether a reader was blocked on the FIFO past the deadline.
         bool Unblocked() const { return mUnblocked; }
 

@@ -17,6 +17,7 @@
 #include "platform/tablehost/TablehostKeys.h"
 #include "platform/tablehost/TablehostOptions.h"
 #include "platform/tablehost/TraceLog.h"
+#include "tests/support/FifoGuard.h"
 
 namespace {
 
@@ -74,6 +75,27 @@ TEST(CommandLine, BadOptionsAreRefusedWithAReason)
         std::string error;
         EXPECT_EQ(TablehostOptions::Parse(args, o, error), Result::Error) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
+    }
+
+    // Every refused room kind is told what is accepted, and a data folder
+    // that is there but is no folder is told apart from a missing one.
+    const std::string roomKinds = " is not a room kind (1 to 5, or 10)";
+    const std::string aFile = std::string(LOTTERY_SOURCE_DIR) + "/CMakeLists.txt";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> said = {
+        {{"--room-kind", "0"}, "option --room-kind: 0" + roomKinds},
+        {{"--room-kind", "6"}, "option --room-kind: 6" + roomKinds},
+        {{"--room-kind", "9"}, "option --room-kind: 9" + roomKinds},
+        {{"--room-kind", "11"}, "option --room-kind: 11" + roomKinds},
+        {{"--room-kind", "-1"}, "option --room-kind: -1" + roomKinds},
+        {{"--room-kind=x"}, "option --room-kind: x" + roomKinds},
+        {{"--data-dir", "/no/such/folder"}, "option --data-dir: no such folder '/no/such/folder'"},
+        {{"--data-dir", aFile}, "option --data-dir: '" + aFile + "' is not a folder"},
+    };
+    for (const auto& [args, message] : said) {
+        TablehostOptions o;
+        std::string error;
+        EXPECT_EQ(TablehostOptions::Parse(args, o, error), Result::Error) << args.back();
+        EXPECT_EQ(error, message);
     }
 }
 
@@ -303,6 +325,10 @@ TEST(Script, OnlyARegularFileOfAScriptsSizeIsRead)
     const std::string overCap = dir + "/over-cap.txt";
     WriteScriptOfSize(atCap, InputScript::kMaxBytes);
     WriteScriptOfSize(overCap, InputScript::kMaxBytes + 1);
+    // A FIFO by name, with no writer: an open that waits for one never returns
+    // by itself, so a guard ends such a wait past its deadline (and says so).
+    testsupport::FifoGuard fifo(dir + "/script.fifo");
+    ASSERT_TRUE(fifo.Made()) << fifo.Path();
     // A pipe holding a step, its writing end closed: read to its end, it would play.
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -318,6 +344,7 @@ TEST(Script, OnlyARegularFileOfAScriptsSizeIsRead)
         {dir, "the script " + dir + " is not a regular file"},
         {"/dev/zero", "the script /dev/zero is not a regular file"},
         {pipePath, "the script " + pipePath + " is not a regular file"},
+        {fifo.Path(), "the script " + fifo.Path() + " is not a regular file"},
         {overCap, "the script " + overCap + " is larger than 4194304 bytes (4 MiB)"},
         {dir + "/none.txt", "cannot read the script " + dir + "/none.txt: No such file or directory"},
     };
@@ -328,6 +355,7 @@ TEST(Script, OnlyARegularFileOfAScriptsSizeIsRead)
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(script.Steps().empty()) << c.path;
     }
+    EXPECT_FALSE(fifo.Unblocked()) << "the open waited for a writer";
     close(fds[0]);
 
     InputScript script;

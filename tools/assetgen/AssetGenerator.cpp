@@ -294,21 +294,8 @@ void AssetGenerator::DrawRules(AssetPainter& p, const AssetEntry& e)
     p.RoundFrame(0, 0, w, h, 16, 4, kGold);
     p.RoundBox(4, 4, w - 8, 56, 12, kRedLight, kRed);
     p.Text(w / 2, 14, std::string(e.caption) + U(u8" 玩法说明"), 26, kGoldLight, 1, true, false, 1, kDeep);
-    const bool five = e.variant == 5;
-    std::vector<std::string> lines = {
-        U(u8"一、每注 10000 金币，下注后所持有的金币不得少于 2 万。"),
-        five ? U(u8"二、每期开出五个号码（万位、千位、百位、十位、个位），每位 0~9。")
-             : U(u8"二、每期开出三个号码（百位、十位、个位），每位 0~9。"),
-        five ? U(u8"三、竞猜区间：前三位、中三位或后三位，单码、两码、定位、组三、组六按所选区间的三个号码开奖。")
-             : U(u8"三、单码：猜中开奖号码中的任意一个号码即中奖。"),
-        U(u8"四、两码：选择两个号码，开奖号码中有这两个号码即中奖。"),
-        U(u8"五、定位：按位置竞猜号码，分一字定位、二字定位、三字定位。"),
-        U(u8"六、组三：开奖号码中任意两位相同，如 188；组六：三个号码各不相同，如 135。"),
-        U(u8"七、大小单双：按某一位或和数的大、小、单、双、质、合竞猜，赔率 1.95 倍。"),
-        U(u8"八、每期投注截止后不能再下注，开奖后中奖金币请到“我的竞猜”领取。"),
-    };
     int y = 90;
-    for (const std::string& line : lines) {
+    for (const char* line : AssetManifest::RulesLines(e)) {
         p.Text(40, y, line, 18, kBrown);
         y += 44;
     }

@@ -14,6 +14,38 @@ bool AssetManifest::IsImage(const AssetEntry& entry)
     return entry.kind != K::WarningSound && entry.kind != K::Music && entry.kind != K::MusicList;
 }
 
+std::vector<const char*> AssetManifest::RulesLines(const AssetEntry& entry)
+{
+    if (entry.variant == 1) {
+        // Pai Lie San has no big/small grid and claims no prize from the
+        // client; its odds, like those of every kind below on the 3D page,
+        // are the server's.
+        return {
+            U(u8"一、每注 10000 金币，下注后所持有的金币不得少于 2 万。"),
+            U(u8"二、每期开出三个号码（百位、十位、个位），每位 0~9。"),
+            U(u8"三、单码：猜中开奖号码中的任意一个号码即中奖。"),
+            U(u8"四、两码：选择两个号码，开奖号码中有这两个号码即中奖。"),
+            U(u8"五、定位：按位置竞猜号码，分一字定位、二字定位、三字定位。"),
+            U(u8"六、组三：开奖号码中任意两位相同，如 188；组六：三个号码各不相同，如 135。"),
+            U(u8"七、以上玩法的赔率由服务器给出，以页面显示为准。"),
+            U(u8"八、每期投注截止后不能再下注。"),
+        };
+    }
+    const bool five = entry.variant == 5;
+    return {
+        U(u8"一、每注 10000 金币，下注后所持有的金币不得少于 2 万。"),
+        five ? U(u8"二、每期开出五个号码（万位、千位、百位、十位、个位），每位 0~9。")
+             : U(u8"二、每期开出三个号码（百位、十位、个位），每位 0~9。"),
+        five ? U(u8"三、竞猜区间：前三位、中三位或后三位，单码、两码、定位、组三、组六按所选区间的三个号码开奖。")
+             : U(u8"三、单码：猜中开奖号码中的任意一个号码即中奖。"),
+        U(u8"四、两码：选择两个号码，开奖号码中有这两个号码即中奖。"),
+        U(u8"五、定位：按位置竞猜号码，分一字定位、二字定位、三字定位。"),
+        U(u8"六、组三：开奖号码中任意两位相同，如 188；组六：三个号码各不相同，如 135。"),
+        U(u8"七、大小单双：按某一位或和数的大、小、单、双、质、合竞猜，赔率 1.95 倍。"),
+        U(u8"八、每期投注截止后不能再下注，开奖后中奖金币请到“我的竞猜”领取。"),
+    };
+}
+
 const std::vector<AssetEntry>& AssetManifest::Entries()
 {
     // Sizes follow where the pages place and hit-test each picture.
@@ -32,7 +64,7 @@ const std::vector<AssetEntry>& AssetManifest::Entries()
         {"Image/QiTime.png", K::IssueBar, 680, 40, 1, 1, U(u8"第"), U(u8"期"), 0},
         {"Image/LessTime.png", K::IssueSeqLabel, 180, 40, 1, 1, U(u8"第"), U(u8"期"), 0},
         {"Image/Jiezhi.png", K::IssueSeqLabel, 180, 40, 1, 1, U(u8"第"), U(u8"期 已截止"), 1},
-        {"Image/shuoming_3D.png", K::Rules, 960, 660, 1, 1, U(u8"福彩3D"), nullptr, 3},
+        {"Image/shuoming_3D.png", K::Rules, 960, 660, 1, 1, U(u8"3D 排列三"), nullptr, 1},
         {"Image/shuoming_SSC.png", K::Rules, 960, 660, 1, 1, U(u8"重庆时时彩"), nullptr, 5},
         {"Image/shuoming_zuvSSC.png", K::Rules, 960, 660, 1, 1, U(u8"自营时时彩"), nullptr, 5},
         {"Image/shanghaiImage/shuoming_SHSSL.png", K::Rules, 960, 660, 1, 1, U(u8"上海时时乐"), nullptr, 3},

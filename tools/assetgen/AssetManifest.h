@@ -13,7 +13,7 @@ enum class AssetKind
     TimeTitle,      // countdown title with day/hour/minute/second units
     IssueBar,       // issue bar, drawn as two halves
     IssueSeqLabel,  // "第 … 期" frame round the sequence digits (variant 0 open, 1 closed)
-    Rules,          // rules overlay, caption = lottery name
+    Rules,          // rules overlay, caption = lottery name, variant = its lines (AssetManifest::RulesLines)
     History,        // draw-history table (variant 0 three-column 3D, 1 with the extra column)
     NoticeBox,      // notice and result box
     IssueBox,       // issue box below the issue picker
@@ -64,4 +64,8 @@ public:
     static int Width(const AssetEntry& entry) { return entry.frameWidth * entry.columns; }
     static int Height(const AssetEntry& entry) { return entry.frameHeight * entry.rows; }
     static bool IsImage(const AssetEntry& entry);
+    // The numbered lines (UTF-8) under the title of a rules picture, by its
+    // variant: 3 three digits drawn, 5 five digits drawn, 1 what the 3D and
+    // the Pai Lie San rooms both have (the one picture they show).
+    static std::vector<const char*> RulesLines(const AssetEntry& entry);
 };

@@ -1,8 +1,6 @@
 #include "platform/tablehost/render/SdlDisplay.h"
 
 #include "platform/hge/sdl/HgeSdl.h"
-#include "platform/hge/sdl/ImageAllocationLimit.h"
-#include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/GbkText.h"
 #include "platform/tablehost/render/RendererChoice.h"
 #include "platform/tablehost/render/TextCache.h"
@@ -361,22 +359,4 @@ bool SdlDisplay::SaveScreenshot(const std::string& path)
     }
     SDL_FreeSurface(shot);
     return ok;
-}
-
-bool SdlDisplay::SetIcon(const std::string& name)
-{
-    if (!mWindow)
-        return false;
-    SDL_Surface* icon = nullptr;
-    {
-        const ImageAllocationLimit limit;
-        icon = IMG_Load(DataRoot::Resolve(name).c_str());
-    }
-    if (!icon) {
-        std::fprintf(stderr, "display: icon %s cannot be read (%s)\n", name.c_str(), IMG_GetError());
-        return false;
-    }
-    SDL_SetWindowIcon(mWindow, icon);
-    SDL_FreeSurface(icon);
-    return true;
 }

@@ -96,10 +96,6 @@ public:
     // written.
     bool SaveScreenshot(const std::string& path);
 
-    // The window icon from an image file (names as the client spells them);
-    // false when the file cannot be read.
-    bool SetIcon(const std::string& name);
-
 private:
     bool Fail(const std::string& what);
     // The page pixel (of page) shown at pixel at of a window of window
