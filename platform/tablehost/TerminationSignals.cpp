@@ -106,7 +106,8 @@ TerminationSignals::~TerminationSignals()
         for (int i = 0; i < 2; ++i)
             if (m_caught[i])
                 sigaction(kCaught[i], &m_old[i], nullptr);
-        // A grace timer still running would end what follows by SIGALRM.
+        // A signal that came after the loop's last look: the run ends anyway, and
+        // its grace timer, still running, would end what follows by SIGALRM.
         if (s_first != 0 && !s_taken)
             alarm(0);
         sigaction(SIGALRM, &m_oldAlarm, nullptr);

@@ -34,9 +34,9 @@ public:
     // signal was inherited as ignored or handled, or while another object lives.
     bool Catches(int signal) const;
 
-    // True once for each termination signal recorded since the last call, and the
-    // grace timer is cancelled: the caller ends the run in its own order. False
-    // while no object lives.
+    // True once, at the first call after a termination signal came, and the grace
+    // timer is cancelled then: the caller ends the run in its own order. False
+    // before any signal, after that call, and while no object lives.
     static bool TakeRequest();
 
 private:

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -193,6 +194,11 @@ struct StuckCase {
     int ignored;         // a signal the launcher set to ignored, 0: none
 };
 
+void PrintTo(const StuckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StuckStartUp : public ::testing::TestWithParam<StuckCase> {};
 
 TEST_P(StuckStartUp, EndsByThatSignalAfterTheGrace)
@@ -292,6 +298,11 @@ struct TwiceCase {
     int first;
     int second;
 };
+
+void PrintTo(const TwiceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SecondSignal : public ::testing::TestWithParam<TwiceCase> {};
 
