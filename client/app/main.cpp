@@ -10,6 +10,7 @@
 #include "platform/tablehost/FatalReport.h"
 #include "platform/tablehost/StartupTimes.h"
 #include "platform/tablehost/TablehostOptions.h"
+#include "platform/tablehost/TerminationSignals.h"
 
 int main(int argc, char** argv)
 {
@@ -32,6 +33,9 @@ int main(int argc, char** argv)
     case TablehostOptions::ParseResult::Ok:
         break;
     }
+    // Before any thread or SDL starts: SIGINT and SIGTERM end the client even
+    // while its start-up is blocked.
+    const TerminationSignals terminationSignals;
     theApp.SetOptions(options);
     try {
         return AfxWinMain();

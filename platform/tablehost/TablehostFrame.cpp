@@ -23,6 +23,7 @@
 #include "platform/tablehost/DialogWindow.h"
 #include "platform/tablehost/TablehostKeys.h"
 #include "platform/tablehost/TablehostResources.h"
+#include "platform/tablehost/TerminationSignals.h"
 #include "platform/tablehost/TimerService.h"
 #include "platform/tablehost/render/DataRoot.h"
 #include "platform/tablehost/render/MissingImageReport.h"
@@ -283,10 +284,7 @@ void TablehostFrame::HandleEvent(const SDL_Event& e)
 {
     switch (e.type) {
     case SDL_QUIT:
-        if (m_dialog != nullptr)
-            m_dialog->PostMessage(WM_CLOSE, 0, 0);
-        else
-            m_quit = true;
+        Quit();
         break;
     case SDL_MOUSEMOTION: {
         int x = e.motion.x;
@@ -335,8 +333,19 @@ void TablehostFrame::HandleEvent(const SDL_Event& e)
     }
 }
 
+void TablehostFrame::Quit()
+{
+    if (m_dialog != nullptr)
+        m_dialog->PostMessage(WM_CLOSE, 0, 0);
+    else
+        m_quit = true;
+}
+
 void TablehostFrame::PollEvents()
 {
+    // SIGINT and SIGTERM close the client as closing its window does.
+    if (TerminationSignals::TakeRequest())
+        Quit();
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         // A headless run takes its input from the script only.

@@ -86,7 +86,10 @@ public:
 private:
     // Start's work, between the collecting of the missing images and their report.
     bool SetUp(CTablehostDlg* dialog, std::string& error);
+    // The window's events, and a termination signal taken (TerminationSignals).
     void PollEvents();
+    // What closing the window asks: WM_CLOSE to the dialog, else the end of the loop.
+    void Quit();
     void HandleEvent(const SDL_Event& event);
     void RunScriptStep();
     void DeliverServerMessages();

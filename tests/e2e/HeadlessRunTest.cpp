@@ -7,11 +7,15 @@
 #include "tests/support/FifoGuard.h"
 #include "tests/support/PinnedRun.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -226,6 +230,71 @@ TEST(Reports, MemoryEveryPeriodOfTheClockAndTheBooksAtTheEnd)
     EXPECT_GT(std::stol(m[4].str()), 0);   // the client asked for its lottery
     // Printed after the end of the run.
     EXPECT_LT(r.output.find("run ended at"), r.output.find("books:"));
+}
+
+} // namespace
+
+namespace {
+
+// Reads what the child writes to `fd` into `text` until `until` is in it (empty:
+// until the end of the output) or `seconds` pass; whether it got there.
+bool ReadUntil(int fd, std::string& text, const std::string& until, int seconds)
+{
+    for (int waited = 0; waited < seconds * 10;) {
+        if (!until.empty() && text.find(until) != std::string::npos)
+            return true;
+        pollfd pfd{fd, POLLIN, 0};
+        const int ready = poll(&pfd, 1, 100);
+        if (ready == 0) {
+            ++waited;
+            continue;
+        }
+        char buffer[4096];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return until.empty();
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return false;
+}
+
+// A headless run whose clock would go on for days: SIGTERM, once the loop runs,
+// closes the client as a closed window does. It exits 0 with its usual last line
+// within a few seconds (the sanitizer build's leak check included).
+TEST(Signals, SigtermClosesARunningClientInOrder)
+{
+    const std::string command = "exec '" + kProgram + "' " + kPinnedRunArguments +
+                                " --headless --seconds 1000000 --report-memory 1 2>&1";
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string output;
+    const bool running = ReadUntil(out[0], output, "memory: 1000 ms", 120);
+    if (running)
+        kill(pid, SIGTERM);
+    const bool ended = running && ReadUntil(out[0], output, "", 10);
+    close(out[0]);
+    int status = 0;
+    if (!ended)
+        kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(running) << "the run did not get going: " << output;
+    ASSERT_TRUE(ended) << "still running 10 s after SIGTERM: " << output;
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by " << strsignal(WTERMSIG(status)) << ": " << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_TRUE(std::regex_search(output, std::regex("\nrun ended at [0-9]+ ms of the clock: the client closed\n")))
+        << output;
 }
 
 } // namespace
