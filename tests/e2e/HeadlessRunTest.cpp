@@ -265,26 +265,15 @@ bool ReadUntil(int fd, std::string& text, const std::string& until, int seconds)
 // within a few seconds (the sanitizer build's leak check included).
 TEST(Signals, SigtermClosesARunningClientInOrder)
 {
-    const std::string command = "exec '" + kProgram + "' " + kPinnedRunArguments +
-                                " --headless --seconds 1000000 --report-memory 1 2>&1";
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    const pid_t pid = fork();
+    int out = -1;
+    const pid_t pid = StartPinned(kProgram, "--headless --seconds 1000000 --report-memory 1", &out);
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        close(out[1]);
-        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
     std::string output;
-    const bool running = ReadUntil(out[0], output, "memory: 1000 ms", 120);
+    const bool running = ReadUntil(out, output, "memory: 1000 ms", 120);
     if (running)
         kill(pid, SIGTERM);
-    const bool ended = running && ReadUntil(out[0], output, "", 10);
-    close(out[0]);
+    const bool ended = running && ReadUntil(out, output, "", 10);
+    close(out);
     int status = 0;
     if (!ended)
         kill(pid, SIGKILL);

@@ -52,20 +52,21 @@ inline RunResult RunPinnedWithin(int seconds, const std::string& program, const 
                     arguments);
 }
 
-// RunPinned, and the peak resident memory of the program (the shell that
-// starts it becomes the program, so the one process waited for is the run).
-inline RunResult RunPinnedMeasured(const std::string& program, const std::string& arguments)
+// Starts `program` through the shell with the pinned arguments, then
+// `arguments`, the shell becoming the program; its stdout and stderr go to
+// *output, the reading end of a pipe the caller closes. The pid, -1 when it
+// cannot be started.
+inline pid_t StartPinned(const std::string& program, const std::string& arguments, int* output)
 {
-    RunResult r;
     const std::string command = "exec '" + program + "' " + kPinnedRunArguments + " " + arguments + " 2>&1";
     int out[2];
     if (pipe(out) != 0)
-        return r;
+        return -1;
     const pid_t pid = fork();
     if (pid < 0) {
         close(out[0]);
         close(out[1]);
-        return r;
+        return -1;
     }
     if (pid == 0) {
         dup2(out[1], 1);
@@ -75,11 +76,24 @@ inline RunResult RunPinnedMeasured(const std::string& program, const std::string
         _exit(127);
     }
     close(out[1]);
+    *output = out[0];
+    return pid;
+}
+
+// RunPinned, and the peak resident memory of the program (the shell that
+// starts it becomes the program, so the one process waited for is the run).
+inline RunResult RunPinnedMeasured(const std::string& program, const std::string& arguments)
+{
+    RunResult r;
+    int output = -1;
+    const pid_t pid = StartPinned(program, arguments, &output);
+    if (pid < 0)
+        return r;
     char buffer[4096];
     ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+    while ((n = read(output, buffer, sizeof buffer)) > 0)
         r.output.append(buffer, static_cast<size_t>(n));
-    close(out[0]);
+    close(output);
     int status = 0;
     struct rusage usage {};
     if (wait4(pid, &status, 0, &usage) != pid)

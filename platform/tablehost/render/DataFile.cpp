@@ -138,34 +138,16 @@ bool DataFile::ReadAll(std::string& bytes)
     bytes.clear();
     if (!IsOpen())
         return false;
-    if (mStream != nullptr) {
-        // Read through the stream, from its start.
-        std::rewind(mStream);
-        char chunk[65536];
-        size_t n = 0;
-        while ((n = std::fread(chunk, 1, sizeof chunk, mStream)) > 0) {
-            bytes.append(chunk, n);
-            if (bytes.size() > mMaxBytes) {
-                bytes.clear();
-                Fail(Problem::TooLarge, 0);
-                return false;
-            }
-        }
-        if (std::ferror(mStream)) {
-            bytes.clear();
-            Fail(Problem::ReadFailed, errno);
-            return false;
-        }
-        return true;
-    }
-    if (lseek(mFd, 0, SEEK_SET) < 0) {
+    // From the start, through the descriptor (the stream's, once one is made).
+    const int fd = mStream != nullptr ? fileno(mStream) : mFd;
+    if (lseek(fd, 0, SEEK_SET) < 0) {
         Fail(Problem::ReadFailed, errno);
         return false;
     }
     bytes.reserve(static_cast<size_t>(mSize));
     char chunk[65536];
     for (;;) {
-        const ssize_t n = read(mFd, chunk, sizeof chunk);
+        const ssize_t n = read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
